@@ -1,0 +1,43 @@
+#include "app/error_report.h"
+
+#include "app/app_info.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+ErrorReport::Handler &handler()
+{
+    static ErrorReport::Handler h;
+    return h;
+}
+} // namespace
+
+void ErrorReport::setHandler(Handler h) { handler() = std::move(h); }
+
+QString ErrorReport::withFullStop(const QString &text)
+{
+    return text.endsWith(u'.') ? text : text + u'.';
+}
+
+void ErrorReport::show(const QString &errorText)
+{
+    const QString text = withFullStop(errorText);
+    if (handler()) {
+        handler()(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, AppInfo::title(), text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+void ErrorReport::guarded(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const std::exception &e) {
+        show(QString::fromUtf8(e.what()));
+    } catch (...) {
+        show(QStringLiteral("Неизвестная ошибка"));
+    }
+}

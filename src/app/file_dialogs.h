@@ -1,0 +1,25 @@
+#pragma once
+// The one place that shows file dialogs. Tests install a handler that answers
+// with a file name (or an empty one for "cancelled") instead of a real dialog.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace FileDialogs {
+enum class Kind { Open, Save };
+
+// filter uses the "Описание|*.ext|Описание|*.*" form; defaultSuffix has no dot.
+// The save dialog asks before replacing an existing file.
+// Returns the chosen path, or an empty string when the user cancelled.
+QString getOpenFileName(QWidget *parent, const QString &filter, const QString &defaultSuffix);
+QString getSaveFileName(QWidget *parent, const QString &filter, const QString &defaultSuffix);
+
+// "Файл ТЭО|*.teo|Все файлы|*.*" as Qt's "Файл ТЭО (*.teo);;Все файлы (*.*)".
+QString toQtFilter(const QString &filter);
+
+using Handler = std::function<QString(Kind kind, const QString &filter, const QString &defaultSuffix)>;
+// An empty handler restores the real dialogs.
+void setHandler(Handler handler);
+} // namespace FileDialogs

@@ -1,0 +1,8 @@
+#pragma once
+#include <QString>
+
+namespace FixedTexts {
+QString slogan();
+// Text files compiled into the program (":/texts/NAME.txt"), without a final line break.
+QString resourceText(const QString &name);
+} // namespace FixedTexts

@@ -1,0 +1,70 @@
+#include "app/info_form.h"
+
+#include "app/fixed_texts.h"
+#include "app/picture_box.h"
+#include "app/placement.h"
+#include "app/reference_pane.h"
+#include "app/windows.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+TInfoForm::TInfoForm(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("InfoForm"));
+    setWindowTitle(QStringLiteral("Информация о заводе"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(8);
+    setFont(font);
+    setFixedClientSize(this, 937, 441);
+
+    auto *picture = new PictureBox(QStringLiteral("Image1"), QStringLiteral(":/pictures/office.jpg"), PictureBox::Scaling::Fit, this);
+    picture->setGeometry(0, 0, 417, 281);
+
+    QFont labelFont(QStringLiteral("MS Sans Serif"));
+    labelFont.setPixelSize(21);
+    struct LabelSpec {
+        const char *name;
+        const char16_t *text;
+        int left, top, width, height;
+    };
+    const LabelSpec labels[] = {
+        {"Label1", u"Мы системно решаем вопросы экономного", 16, 296, 391, 24},
+        {"Label2", u"теплоснабжения и диспчеризации", 56, 336, 313, 24},
+        {"Label3", u"на Ваших объектах", 120, 376, 171, 24},
+    };
+    for (const LabelSpec &spec : labels) {
+        auto *label = new QLabel(QString::fromUtf16(spec.text), this);
+        label->setObjectName(QString::fromLatin1(spec.name));
+        label->setFont(labelFont);
+        label->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    }
+
+    makeReferencePane(QStringLiteral("Memo1"), FixedTexts::resourceText(QStringLiteral("about")), false, this)
+        ->setGeometry(424, 0, 513, 417);
+
+    auto *close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("BitBtn1"));
+    close->setGeometry(0, 424, 937, 17);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TInfoForm::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        centerOver(this, hubWidget());
+    QWidget::showEvent(event);
+}
+
+void TInfoForm::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    QWidget::closeEvent(event);
+}
+
+// The hub was disabled when this window opened; closing hands control back.
+void TInfoForm::FormClose() { enableHub(); }

@@ -1,0 +1,18 @@
+#pragma once
+// A short presentation of the maker: a picture of the office, the slogan and
+// a read-only pane of prose.
+
+#include <QWidget>
+
+class TInfoForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TInfoForm(QWidget *parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormClose();
+};

@@ -1,0 +1,20 @@
+#pragma once
+// The maker's contacts: two read-only panes that keep their place when the
+// window is resized.
+
+#include <QWidget>
+
+class QPlainTextEdit;
+
+class TKontakt : public QWidget {
+    Q_OBJECT
+public:
+    explicit TKontakt(QWidget *parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormClose();
+};

@@ -1,0 +1,18 @@
+#include "app/main_form.h"
+#include "app/placement.h"
+#include "app/startup.h"
+#include "app/windows.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    prepareApplication(app);
+    createWindows();
+    centerOnScreen(MainForm);
+    MainForm->show();
+    const int code = QApplication::exec();
+    destroyWindows();
+    return code;
+}

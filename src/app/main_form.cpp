@@ -1,0 +1,255 @@
+#include "app/main_form.h"
+
+#include "app/app_info.h"
+#include "app/fixed_texts.h"
+#include "app/info_form.h"
+#include "app/kontakt_form.h"
+#include "app/messages.h"
+#include "app/picture_box.h"
+#include "app/placement.h"
+#include "app/windows.h"
+#include "common/maker_info.h"
+#include "feasibility/tex_ob.h"
+#include "questionnaires/opr_list.h"
+#include "selection/select_rt_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+
+namespace {
+constexpr int kClientWidth = 953;
+constexpr int kClientHeight = 425;
+constexpr int kStatusBarHeight = 19;
+
+struct PictureSpec {
+    const char *name;
+    const char *resource;
+    int left, top, width, height;
+    PictureBox::Scaling scaling;
+};
+
+using S = PictureBox::Scaling;
+// In drawing order, back to front.
+const PictureSpec kPictures[] = {
+    {"Image12", ":/pictures/image12.jpg", 0, 224, 257, 185, S::Fill},
+    {"Image1", ":/pictures/image1.jpg", 168, 72, 81, 193, S::Shrink},
+    {"Image2", ":/pictures/image2.jpg", 0, 0, 97, 97, S::Shrink},
+    {"Image3", ":/pictures/image3.jpg", 464, 280, 105, 113, S::Fit},
+    {"Image4", ":/pictures/image4.jpg", 256, 104, 89, 201, S::Shrink},
+    {"Image5", ":/pictures/image5.jpg", 88, 32, 73, 177, S::Shrink},
+    {"Image6", ":/pictures/image6.jpg", 352, 152, 105, 201, S::Fit},
+    {"Image7", ":/pictures/image7.jpg", 584, -8, 137, 89, S::Fit},
+    {"Image8", ":/pictures/image8.jpg", 464, 184, 105, 89, S::Fit},
+    {"Image9", ":/pictures/image9.jpg", 672, 32, 89, 73, S::Fit},
+    {"Image10", ":/pictures/image10.jpg", 792, 72, 81, 113, S::Fit},
+    {"Image11", ":/pictures/image11.jpg", 576, 224, 105, 105, S::Fit},
+};
+
+struct LabelSpec {
+    const char *name;
+    const char16_t *text;
+    int left, top;
+};
+
+const LabelSpec kLabels[] = {
+    {"Label1", u"Регулятор температуры", 88, 0},
+    {"Label2", u"Регулирующий гидроэлеватор", 168, 32},
+    {"Label3", u"Запорнорегулирующий клапан", 256, 72},
+    {"Label4", u"Клапан смесительный трехходовой", 352, 112},
+    {"Label5", u"Пластинчатый теплообменник", 464, 152},
+    {"Label6", u"Шаровый кран", 688, 0},
+    {"Label7", u"БТП", 264, 336},
+    {"Label8", u"Фильтр сетчатый магнитный", 584, 192},
+    {"Label9", u"Фильтр грязеотделитель", 688, 232},
+    {"Label10", u"Регулятор", 816, 72},
+    {"Label11", u"Шкаф пускозащитной аппаратуры", 568, 336},
+    {"Label12", u"перепада", 832, 96},
+    {"Label13", u"давления", 848, 128},
+    {"Label14", u"Клапан обратный", 760, 40},
+};
+} // namespace
+
+TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Программа подбора оборудования произодства ОАО \"Завод Орвит\""));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setAutoFillBackground(true);
+    QPalette white = client->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    client->setPalette(white);
+    setPalette(white);
+    setCentralWidget(client);
+
+    createPictures(client);
+    createLabels(client);
+    createMenu();
+    createStatusBar();
+    setFixedClientSize(this, kClientWidth, kClientHeight);
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+    m_timer->start();
+
+    FormCreate();
+}
+
+void TMainForm::createPictures(QWidget *client)
+{
+    for (const PictureSpec &spec : kPictures) {
+        auto *picture = new PictureBox(QString::fromLatin1(spec.name), QString::fromLatin1(spec.resource), spec.scaling, client);
+        picture->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    }
+    const auto picture = [client](const char *name) { return client->findChild<PictureBox *>(QString::fromLatin1(name)); };
+    connect(picture("Image5"), &PictureBox::clicked, this, &TMainForm::Image5Click);
+    connect(picture("Image1"), &PictureBox::clicked, this, &TMainForm::Image1Click);
+    connect(picture("Image4"), &PictureBox::clicked, this, &TMainForm::Image4Click);
+    connect(picture("Image10"), &PictureBox::clicked, this, &TMainForm::Image10Click);
+}
+
+void TMainForm::createLabels(QWidget *client)
+{
+    QFont font(QStringLiteral("MS Reference Sans Serif"));
+    font.setPixelSize(19);
+    font.setBold(true);
+    font.setItalic(true);
+    QPalette red = client->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    for (const LabelSpec &spec : kLabels) {
+        auto *label = new QLabel(QString::fromUtf16(spec.text), client);
+        label->setObjectName(QString::fromLatin1(spec.name));
+        label->setFont(font);
+        label->setPalette(red);
+        label->move(spec.left, spec.top);
+        label->adjustSize();
+    }
+}
+
+void TMainForm::createMenu()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    const auto submenu = [bar](const char *name, const QString &caption) {
+        QMenu *menu = bar->addMenu(caption);
+        menu->setObjectName(QString::fromLatin1(name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(name));
+        return menu;
+    };
+    const auto item = [this](QWidget *owner, const char *name, const QString &caption, void (TMainForm::*handler)()) {
+        auto *action = new QAction(caption, owner);
+        action->setObjectName(QString::fromLatin1(name));
+        owner->addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+
+    QMenu *file = submenu("N1", QStringLiteral("Файл"));
+    item(file, "N9", QStringLiteral("Выход"), &TMainForm::N9Click);
+
+    QMenu *selection = submenu("N3", QStringLiteral("Подбор оборудования"));
+    item(selection, "N12", QStringLiteral("Регулирующие гидроэлеваторы  (ЭВ)"), &TMainForm::N12Click);
+    item(selection, "N13", QStringLiteral("Запорнорегулирующие клапана (ДМН)"), &TMainForm::N13Click);
+    item(selection, "N14", QStringLiteral("Смесительные клапана (ЛВМ)"), &TMainForm::N14Click);
+    item(selection, "N27", QStringLiteral("Регулятор перепада давления"), &TMainForm::N27Click);
+
+    QMenu *questionnaires = submenu("N4", QStringLiteral("Заполнение опросноых листов"));
+    item(questionnaires, "N35", QStringLiteral("Индивидуальный тепловой пункт"), &TMainForm::N35Click);
+    item(questionnaires, "N36", QStringLiteral("Блочный тепловой пункт"), &TMainForm::N36Click);
+    item(questionnaires, "N2", QStringLiteral("Пластинчатый теплообменник"), &TMainForm::N2Click);
+
+    item(bar, "N44", QStringLiteral("ТЭО"), &TMainForm::N44Click);
+
+    QMenu *help = submenu("hhhhhhh1", QStringLiteral("Помощь"));
+    item(help, "N5", QStringLiteral("Информация о заводе"), &TMainForm::N5Click);
+    item(help, "N10", QStringLiteral("Контакты"), &TMainForm::N10Click);
+    item(help, "N11", QStringLiteral("Информация о программе"), &TMainForm::N11Click);
+}
+
+void TMainForm::createStatusBar()
+{
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(kStatusBarHeight);
+    bar->setAutoFillBackground(true);
+    QPalette face = bar->palette();
+    face.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    bar->setPalette(face);
+    const int widths[] = {80, 80, 600, 50};
+    for (int i = 0; i < 4; ++i) {
+        auto *panel = new QLabel(bar);
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        const bool last = i == 3;
+        if (last)
+            panel->setMinimumWidth(widths[i]);
+        else
+            panel->setFixedWidth(widths[i]);
+        bar->addWidget(panel, last ? 1 : 0);
+        m_panels[i] = panel;
+    }
+}
+
+void TMainForm::FormCreate()
+{
+    m_panels[1]->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    m_panels[2]->setText(FixedTexts::slogan());
+    m_panels[3]->setText(QStringLiteral("Сайт Компании:  ") + MakerInfo::webSite());
+}
+
+void TMainForm::Timer1Timer()
+{
+    // The long time format of the Russian settings would append the time zone.
+    m_panels[0]->setText(QLocale().toString(QTime::currentTime(), QStringLiteral("HH:mm:ss")));
+}
+
+void TMainForm::openTaskWindow(QWidget *window, const QString &caption)
+{
+    setEnabled(false);
+    if (!caption.isNull())
+        window->setWindowTitle(caption);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void TMainForm::Image5Click() { openTaskWindow(SelectRtForm, QStringLiteral("Регулирующий гидроэлеватор")); }
+void TMainForm::Image1Click() { openTaskWindow(SelectRtForm, QStringLiteral("Запорно-регулирующий клапан")); }
+void TMainForm::Image4Click() { openTaskWindow(SelectRtForm, QStringLiteral("Клапан смесительный трехходовой")); }
+void TMainForm::N27Click() { openTaskWindow(SelectRtForm, QStringLiteral("Регулятор давления и перепада")); }
+void TMainForm::Image10Click() { N27Click(); }
+void TMainForm::N12Click() { Image5Click(); }
+void TMainForm::N13Click() { Image1Click(); }
+void TMainForm::N14Click() { Image4Click(); }
+void TMainForm::N35Click() { openTaskWindow(OprList, QStringLiteral("Опросный лист индивидульного теплового пункта")); }
+void TMainForm::N36Click() { openTaskWindow(OprList, QStringLiteral("Опросный лист блочного теплового пункта")); }
+void TMainForm::N2Click() { openTaskWindow(OprList, QStringLiteral("Опросный лист пластинчатого теплообменника")); }
+void TMainForm::N44Click() { openTaskWindow(TexOb); }
+void TMainForm::N10Click() { openTaskWindow(Kontakt); }
+void TMainForm::N5Click() { openTaskWindow(InfoForm); }
+void TMainForm::N11Click() { Messages::show(AppInfo::versionMessage()); }
+void TMainForm::N9Click() { close(); }
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    // The hub is the main window: closing it ends the program, nothing is saved.
+    event->accept();
+    QCoreApplication::quit();
+}

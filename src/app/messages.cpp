@@ -1,0 +1,26 @@
+#include "app/messages.h"
+
+#include "app/app_info.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+Messages::Handler &handler()
+{
+    static Messages::Handler h;
+    return h;
+}
+} // namespace
+
+void Messages::setHandler(Handler h) { handler() = std::move(h); }
+
+void Messages::show(const QString &text)
+{
+    if (handler()) {
+        handler()(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, AppInfo::title(), text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}

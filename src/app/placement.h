@@ -1,0 +1,10 @@
+#pragma once
+class QWidget;
+
+// Centres a top-level window on the screen the hub is on (or the primary one).
+void centerOnScreen(QWidget *window);
+// Centres a top-level window over another window.
+void centerOver(QWidget *window, const QWidget *over);
+// Makes the client area of a top-level window exactly width x height, fixed;
+// a main window's menu bar is added on top of it.
+void setFixedClientSize(QWidget *window, int width, int height);

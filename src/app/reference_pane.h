@@ -1,0 +1,5 @@
+#pragma once
+#include <QPlainTextEdit>
+
+// A read-only text pane whose text can be selected and copied.
+QPlainTextEdit *makeReferencePane(const QString &objectName, const QString &text, bool verticalScrollBar, QWidget *parent);

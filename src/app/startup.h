@@ -1,0 +1,6 @@
+#pragma once
+class QApplication;
+
+// Regional settings, fonts and the application's identity, set before any
+// window is created (tests call it too).
+void prepareApplication(QApplication &app);

@@ -1,0 +1,11 @@
+#pragma once
+// The maker's contact details printed by the program. Fictional placeholders,
+// kept in this one place.
+
+#include <QString>
+
+namespace MakerInfo {
+inline QString webSite() { return QStringLiteral("www.orvit-zavod.example"); }
+inline QString fax() { return QStringLiteral("(000) 000-00-00"); }
+inline QString email() { return QStringLiteral("zakaz@orvit-zavod.example"); }
+} // namespace MakerInfo
