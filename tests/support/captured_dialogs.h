@@ -1,0 +1,49 @@
+#pragma once
+// Replaces the program's message boxes, error reports and file dialogs for
+// the lifetime of the object: texts are recorded, file names come from a queue.
+
+#include "app/error_report.h"
+#include "app/file_dialogs.h"
+#include "app/messages.h"
+
+#include <QStringList>
+
+struct FileDialogRequest {
+    FileDialogs::Kind kind;
+    QString filter;
+    QString defaultSuffix;
+};
+
+class CapturedDialogs {
+public:
+    CapturedDialogs()
+    {
+        Messages::setHandler([this](const QString &text) { messages << text; });
+        ErrorReport::setHandler([this](const QString &text) { errors << text; });
+        FileDialogs::setHandler([this](FileDialogs::Kind kind, const QString &filter, const QString &suffix) {
+            fileRequests.append({kind, filter, suffix});
+            return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+        });
+    }
+    ~CapturedDialogs()
+    {
+        Messages::setHandler({});
+        ErrorReport::setHandler({});
+        FileDialogs::setHandler({});
+    }
+    CapturedDialogs(const CapturedDialogs &) = delete;
+    CapturedDialogs &operator=(const CapturedDialogs &) = delete;
+
+    void clear()
+    {
+        messages.clear();
+        errors.clear();
+        fileRequests.clear();
+        fileAnswers.clear();
+    }
+
+    QStringList messages;              // texts of message boxes, in order
+    QStringList errors;                // texts of error reports, as shown
+    QList<FileDialogRequest> fileRequests;
+    QStringList fileAnswers;           // what the next dialogs answer ("" = cancel)
+};
