@@ -1,0 +1,85 @@
+#include "app/error_report.h"
+#include "app/file_dialogs.h"
+#include "app/startup.h"
+#include "common/checked.h"
+#include "support/captured_dialogs.h"
+#include "support/test_main.h"
+
+#include <QApplication>
+#include <QTest>
+#include <stdexcept>
+
+class TestAppServices : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void fullStop_data();
+    void fullStop();
+    void guardedReportsAndStops();
+    void guardedPassesWhenNothingFails();
+    void qtFilter();
+    void regionalSettings();
+};
+
+void TestAppServices::fullStop_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("added") << u"Floating point division by zero"_qs << u"Floating point division by zero."_qs;
+    QTest::newRow("kept") << u"Read beyond end of file."_qs << u"Read beyond end of file."_qs;
+    QTest::newRow("empty") << QString() << u"."_qs;
+}
+
+void TestAppServices::fullStop()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    CapturedDialogs dialogs;
+    ErrorReport::show(text);
+    QCOMPARE(dialogs.errors, QStringList{shown});
+}
+
+void TestAppServices::guardedReportsAndStops()
+{
+    CapturedDialogs dialogs;
+    bool after = false;
+    ErrorReport::guarded([&] {
+        Checked zero = 0.0;
+        Checked r = Checked(1.0) / zero;
+        after = r.value() > 0;
+    });
+    ErrorReport::guarded([] { throw std::runtime_error("Не удалось открыть файл"); });
+    QVERIFY(!after);
+    QCOMPARE(dialogs.errors, (QStringList{u"Floating point division by zero."_qs, u"Не удалось открыть файл."_qs}));
+    QVERIFY(dialogs.messages.isEmpty());
+}
+
+void TestAppServices::guardedPassesWhenNothingFails()
+{
+    CapturedDialogs dialogs;
+    int runs = 0;
+    ErrorReport::guarded([&] { ++runs; });
+    QCOMPARE(runs, 1);
+    QVERIFY(dialogs.errors.isEmpty());
+}
+
+void TestAppServices::qtFilter()
+{
+    QCOMPARE(FileDialogs::toQtFilter(u"Файл ТЭО|*.teo|Все файлы|*.*"_qs), u"Файл ТЭО (*.teo);;Все файлы (*.*)"_qs);
+    CapturedDialogs dialogs;
+    dialogs.fileAnswers << u"/tmp/x.teo"_qs;
+    QCOMPARE(FileDialogs::getSaveFileName(nullptr, u"Файл ТЭО|*.teo"_qs, u"teo"_qs), u"/tmp/x.teo"_qs);
+    QCOMPARE(FileDialogs::getOpenFileName(nullptr, u"Файл ТЭО|*.teo"_qs, u"teo"_qs), QString());
+    QCOMPARE(dialogs.fileRequests.size(), 2);
+    QCOMPARE(dialogs.fileRequests[0].kind, FileDialogs::Kind::Save);
+    QCOMPARE(dialogs.fileRequests[1].kind, FileDialogs::Kind::Open);
+}
+
+void TestAppServices::regionalSettings()
+{
+    // Whatever LANG says, the program works under Russian settings.
+    QCOMPARE(QLocale().decimalPoint(), u","_qs);
+    QCOMPARE(QLocale().toString(QDate(2013, 7, 1), QLocale::ShortFormat), u"01.07.2013"_qs);
+}
+
+PODBOR_GUI_TEST_MAIN(TestAppServices)
+#include "tst_app_services.moc"
