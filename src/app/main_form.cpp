@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
@@ -191,9 +192,15 @@ void TMainForm::createStatusBar()
     QPalette face = bar->palette();
     face.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
     bar->setPalette(face);
+    // The panels sit side by side with no gaps, as on the desktop the
+    // widths were chosen for; the last one takes the rest of the bar.
+    auto *row = new QWidget(bar);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
     const int widths[] = {80, 80, 600, 50};
     for (int i = 0; i < 4; ++i) {
-        auto *panel = new QLabel(bar);
+        auto *panel = new QLabel(row);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
@@ -202,9 +209,10 @@ void TMainForm::createStatusBar()
             panel->setMinimumWidth(widths[i]);
         else
             panel->setFixedWidth(widths[i]);
-        bar->addWidget(panel, last ? 1 : 0);
+        layout->addWidget(panel, last ? 1 : 0);
         m_panels[i] = panel;
     }
+    bar->addWidget(row, 1);
 }
 
 void TMainForm::FormCreate()

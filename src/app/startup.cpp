@@ -3,10 +3,12 @@
 #include "app/app_info.h"
 #include "app/placement.h"
 #include "app/windows.h"
+#include "spreadsheet/desktop_launcher.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QLocale>
+#include <QStringList>
 
 void prepareApplication(QApplication &app)
 {
@@ -16,8 +18,11 @@ void prepareApplication(QApplication &app)
     QApplication::setApplicationName(AppInfo::title());
     // The windows name the fonts of the desktop they were drawn for; here
     // those map to a font with Cyrillic.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitutions(QStringLiteral("MS Reference Sans Serif"),
-                               {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    // The condensed face comes closest to their metrics, so texts fit the
+    // fixed control sizes.
+    const QStringList closest = {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), closest);
+    QFont::insertSubstitutions(QStringLiteral("MS Reference Sans Serif"), closest);
     app.setQuitOnLastWindowClosed(false);
+    installDesktopLauncher();
 }

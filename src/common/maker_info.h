@@ -5,7 +5,7 @@
 #include <QString>
 
 namespace MakerInfo {
-inline QString webSite() { return QStringLiteral("www.orvit-zavod.example"); }
+inline QString webSite() { return QStringLiteral("orvit.example"); }
 inline QString fax() { return QStringLiteral("(000) 000-00-00"); }
-inline QString email() { return QStringLiteral("zakaz@orvit-zavod.example"); }
+inline QString email() { return QStringLiteral("zakaz@orvit.example"); }
 } // namespace MakerInfo
