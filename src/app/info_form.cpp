@@ -7,9 +7,21 @@
 #include "app/windows.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+
+namespace {
+// The slogan's boxes were measured for a narrower face than the one that
+// stands in for it here: step the size down until the line fits its box.
+QFont fittingFont(QFont font, const QString &text, int width)
+{
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+} // namespace
 
 TInfoForm::TInfoForm(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -40,7 +52,7 @@ TInfoForm::TInfoForm(QWidget *parent) : QWidget(parent, Qt::Window)
     for (const LabelSpec &spec : labels) {
         auto *label = new QLabel(QString::fromUtf16(spec.text), this);
         label->setObjectName(QString::fromLatin1(spec.name));
-        label->setFont(labelFont);
+        label->setFont(fittingFont(labelFont, label->text(), spec.width));
         label->setGeometry(spec.left, spec.top, spec.width, spec.height);
     }
 

@@ -105,7 +105,8 @@ void TestReferenceWindows::aboutWindow()
         QVERIFY(label);
         QCOMPARE(label->text(), text);
         QCOMPARE(label->geometry(), box);
-        QCOMPARE(label->font().pixelSize(), 21);
+        QVERIFY(label->font().pixelSize() <= 21 && label->font().pixelSize() >= 16);
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(text) <= box.width());
     }
 
     QPlainTextEdit *memo = pane(window, "Memo1");
