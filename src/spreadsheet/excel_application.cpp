@@ -1,6 +1,10 @@
 #include "spreadsheet/excel_application.h"
 
-// Placeholder until the workbook writer lands.
+#include "spreadsheet/report_file.h"
+#include "spreadsheet/spreadsheet_launcher.h"
+#include "spreadsheet/worksheet.h"
+
+#include <QDateTime>
 
 namespace {
 TExcelApplication::Launcher &currentLauncher()
@@ -8,12 +12,40 @@ TExcelApplication::Launcher &currentLauncher()
     static TExcelApplication::Launcher launcher;
     return launcher;
 }
+
+QString &currentReportsFolder()
+{
+    static QString folder;
+    return folder;
+}
 } // namespace
 
-void TExcelApplication::writeReport(const sheet::SheetReport &)
+void TExcelApplication::writeReport(const sheet::SheetReport &report)
 {
-    throw SpreadsheetError(QStringLiteral("Запись отчета пока не поддерживается"));
+    // Connecting, adding a one-sheet workbook and taking its first worksheet
+    // come down to a fresh sheet in memory; naming it, formatting all cells
+    // and the report's operations are applied to it. Nothing reaches the disk
+    // or the user until the whole sheet is built.
+    const sheet::Worksheet worksheet = sheet::buildWorksheet(report);
+
+    // Making it visible: the workbook is written, then handed over.
+    const QString path = sheet::saveReportWorkbook(worksheet, reportsFolder(), QDateTime::currentDateTime());
+    launcher()(path);
+    // Disconnecting leaves the workbook with the user; there is nothing to close.
 }
 
 void TExcelApplication::setLauncher(Launcher launcher) { currentLauncher() = std::move(launcher); }
-TExcelApplication::Launcher TExcelApplication::launcher() { return currentLauncher(); }
+
+TExcelApplication::Launcher TExcelApplication::launcher()
+{
+    if (currentLauncher())
+        return currentLauncher();
+    return &spreadsheet::openInSpreadsheetApplication;
+}
+
+void TExcelApplication::setReportsFolder(const QString &folder) { currentReportsFolder() = folder; }
+
+QString TExcelApplication::reportsFolder()
+{
+    return currentReportsFolder().isEmpty() ? sheet::defaultReportsFolder() : currentReportsFolder();
+}

@@ -4,16 +4,10 @@
 // folder and handed to the spreadsheet application as a new, untitled document.
 
 #include "spreadsheet/sheet_report.h"
+#include "spreadsheet/spreadsheet_error.h"
 
 #include <QString>
 #include <functional>
-#include <stdexcept>
-
-class SpreadsheetError : public std::runtime_error {
-public:
-    explicit SpreadsheetError(const QString &message) : std::runtime_error(message.toStdString()) {}
-    QString text() const { return QString::fromStdString(what()); }
-};
 
 class TExcelApplication {
 public:
@@ -28,6 +22,12 @@ public:
     void writeReport(const sheet::SheetReport &report);
 
     // Process-wide hand-off, replaced by tests to read the file instead.
+    // An empty launcher restores the default (the spreadsheet application).
     static void setLauncher(Launcher launcher);
     static Launcher launcher();
+
+    // Where workbooks are written; an empty folder restores the default
+    // (a folder of the user's own under the temporary location).
+    static void setReportsFolder(const QString &folder);
+    static QString reportsFolder();
 };

@@ -1,0 +1,79 @@
+#pragma once
+// The report's worksheet held in memory: what the sheet looks like after the
+// report's steps (which cells hold which text, how they are aligned, which
+// blocks are merged, how wide each column is). The spreadsheet's own rules
+// are kept: merging keeps only the top-left text, formatting all cells
+// replaces every earlier alignment, a width applies to whole columns.
+
+#include "spreadsheet/cell_address.h"
+#include "spreadsheet/sheet_report.h"
+
+#include <QList>
+#include <QString>
+#include <map>
+#include <optional>
+
+namespace sheet {
+
+class Worksheet {
+public:
+    // Width of a column nobody has set, in the spreadsheet's width units.
+    static constexpr double StandardWidth = 8.43;
+    static constexpr double MaxWidth = 255;
+
+    struct Cell {
+        QString text;                 // empty: the cell holds nothing
+        std::optional<HAlign> align;  // nullopt: as the sheet's cells are formatted
+    };
+
+    // A fresh worksheet: default name, no text, regular font, general
+    // alignment, standard widths.
+    Worksheet();
+
+    QString name() const { return m_name; }
+    // Sets the name made valid (see validSheetName).
+    void setName(const QString &requested);
+
+    // Formats every cell of the sheet at once: font, alignment, column width.
+    void formatAllCells(bool bold, HAlign align, double width);
+
+    // Carries out one cell operation; throws SpreadsheetError for a bad cell
+    // name, a width the spreadsheet refuses or a range too large to format
+    // cell by cell.
+    void apply(const Op &op);
+
+    bool bold() const { return m_bold; }
+    std::optional<HAlign> sheetAlign() const { return m_sheetAlign; }
+    double columnWidth(int column) const;
+
+    // The alignment a cell shows.
+    std::optional<HAlign> alignOf(CellAddress cell) const;
+    QString textOf(CellAddress cell) const;
+
+    // Cells with a text or an alignment of their own, row by row.
+    const std::map<CellAddress, Cell> &cells() const { return m_cells; }
+    // Merged blocks, none overlapping another, in the order they were made.
+    const QList<CellRange> &merges() const { return m_merges; }
+
+private:
+    void write(CellAddress cell, const QString &text);
+    void align(const CellRange &range, HAlign a);
+    void merge(CellRange range);
+    void setColumnWidth(int firstColumn, int lastColumn, double width);
+    void dropIfPlain(std::map<CellAddress, Cell>::iterator it);
+    const CellRange *mergeCovering(CellAddress cell) const;
+
+    QString m_name;
+    bool m_bold = false;
+    std::optional<HAlign> m_sheetAlign;
+    double m_sheetWidth = StandardWidth;
+    std::map<int, double> m_columnWidths; // columns set apart from the sheet's width
+    std::map<CellAddress, Cell> m_cells;
+    QList<CellRange> m_merges;
+};
+
+// The report's worksheet: a fresh sheet, named, every cell formatted bold,
+// right-aligned, width 14, then the report's operations in order.
+Worksheet buildWorksheet(const SheetReport &report);
+
+} // namespace sheet

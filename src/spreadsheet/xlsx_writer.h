@@ -1,0 +1,15 @@
+#pragma once
+
+#include "spreadsheet/worksheet.h"
+
+#include <QString>
+
+namespace sheet {
+
+// Writes the worksheet as a one-sheet .xlsx workbook at path, creating or
+// overwriting the file. Every text is stored as text, whatever it looks like.
+// Throws SpreadsheetError saying what failed; the file may then be missing
+// or hold a part.
+void writeXlsx(const Worksheet &sheet, const QString &path);
+
+} // namespace sheet
