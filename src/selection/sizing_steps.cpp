@@ -1,0 +1,47 @@
+#include "selection/sizing_steps.h"
+
+#include "common/numbers.h"
+
+namespace sizing {
+
+Checked networkFlow(const SizingInputs &in)
+{
+    // Q Gcal/h -> kW (1.163 kW per Mcal/h) -> kJ/h, over the temperature
+    // difference and the heat capacity of water (4.2 kJ/(kg·K)), kg/h -> t/h.
+    return Checked(in.Q) * 1000000 * 1.163 * 3.6 / ((Checked(in.T1) - in.T2) * 4.2) / 1000;
+}
+
+Checked availablePressureDrop(const SizingInputs &in)
+{
+    return (Checked(in.P1) - in.P2) - Checked(in.H) / 10;
+}
+
+Checked capacity(Checked flow, Checked pressureDrop) { return flow / sqrt(pressureDrop); }
+
+Checked requiredCapacity(Checked kv) { return Checked(1.2) * kv; }
+
+bool rowFits(const CapacityTable &table, qsizetype i, double required)
+{
+    if (i < 1 || i >= table.size())
+        return false;
+    return table[i - 1].capacity < required && table[i].capacity > required;
+}
+
+QString resultLine(const QString &label, double value, const QString &unit)
+{
+    return label + formatFixed(value, 2) + unit;
+}
+
+SizingResult runProcedure(const std::function<void(QStringList &lines)> &body)
+{
+    SizingResult result;
+    try {
+        body(result.lines);
+    } catch (const MathError &error) {
+        result.outcome = SizingResult::Outcome::MathFailed;
+        result.mathErrorText = error.text();
+    }
+    return result;
+}
+
+} // namespace sizing
