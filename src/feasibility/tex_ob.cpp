@@ -1,18 +1,262 @@
 #include "feasibility/tex_ob.h"
 
+#include "app/error_report.h"
+#include "app/file_dialogs.h"
+#include "app/messages.h"
+#include "app/placement.h"
 #include "app/windows.h"
+#include "common/numbers.h"
+#include "feasibility/teo_blank_file.h"
+#include "feasibility/teo_inputs.h"
+#include "feasibility/teo_listing.h"
+#include "feasibility/teo_report.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QSignalBlocker>
+#include <QTextBlock>
+
+TTeoBlank TeoBlank;
+
+namespace {
+const QString blankFilter = QStringLiteral("Файл ТЭО|*.teo|Все файлы|*.*");
+const QString blankSuffix = QStringLiteral("teo");
+constexpr int gcalPerHourUnit = 2;
+
+void showUnitMessage() { Messages::show(QStringLiteral("Выберите величину измерения нагрузки")); }
+} // namespace
 
 TTexOb::TTexOb(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("TexOb"));
     setWindowTitle(QStringLiteral("Технико-экономическое обоснование"));
-    resize(946, 445);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(8);
+    setFont(font);
+
+    createMenu();
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    createLeftColumn(client);
+    createHeatingGroup(client);
+    createHotWaterGroup(client);
+    setFixedClientSize(this, 953, 427);
+}
+
+void TTexOb::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        centerOver(this, hubWidget());
+    QMainWindow::showEvent(event);
 }
 
 void TTexOb::closeEvent(QCloseEvent *event)
 {
-    enableHub();
+    FormClose();
     QMainWindow::closeEvent(event);
+}
+
+void TTexOb::FormClose() { enableHub(); }
+
+void TTexOb::N5Click() { close(); }
+
+void TTexOb::ComboBox3Change()
+{
+    const int choice = ComboBox3->currentIndex();
+    const bool heating = choice == Heating || choice == HeatingAndHotWater;
+    const bool hotWater = choice == HotWater || choice == HeatingAndHotWater;
+    GroupBox1->setEnabled(heating);
+    GroupBox2->setEnabled(hotWater);
+    Label14->setEnabled(choice == HeatingAndHotWater);
+    Edit14->setEnabled(choice == HeatingAndHotWater);
+    Label12->setEnabled(choice == Heating);
+    Edit13->setEnabled(choice == Heating);
+    Label6->setEnabled(choice == HotWater);
+    Edit7->setEnabled(choice == HotWater);
+}
+
+double TTexOb::TranslateLoad(int unitIndex, double value) const { return translateLoad(unitIndex, value); }
+
+bool TTexOb::ReadData()
+{
+    TeoInputTexts texts;
+    texts.objectName = Edit2->text();
+    texts.gkalPrice = Edit3->text();
+    texts.days = Edit4->text();
+    texts.costTotal = Edit14->text();
+    texts.loadOt = Edit11->text();
+    texts.loadOtUnit = ComboBox4->currentIndex();
+    texts.tempExist = Edit16->text();
+    texts.tempReq = Edit17->text();
+    texts.tempNight = Edit8->text();
+    texts.tempOutMean = Edit9->text();
+    texts.tempOutCold = Edit10->text();
+    texts.nightSetback = CheckBox2->isChecked();
+    texts.nightStart = ComboBox2->currentText();
+    texts.nightEnd = ComboBox5->currentText();
+    texts.holidays = Edit15->text();
+    texts.costOt = Edit13->text();
+    texts.loadGvs = Edit12->text();
+    texts.loadGvsUnit = ComboBox1->currentIndex();
+    texts.tempHot = Edit1->text();
+    texts.tempColdSummer = Edit5->text();
+    texts.tempColdWinter = Edit6->text();
+    texts.nightSetbackGvs = CheckBox1->isChecked();
+    texts.costGvs = Edit7->text();
+
+    if (readTeoInputs(texts, ComboBox3->currentIndex(), TeoBlank))
+        return true;
+    Messages::show(QStringLiteral("Неправильный ввод данных. Дробные числа вводяться через запятую!!!"));
+    return false;
+}
+
+void TTexOb::appendLines(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        Memo1->appendPlainText(line);
+}
+
+double TTexOb::appendCalculation(const CalculationLines &calculation)
+{
+    appendLines(calculation.lines);
+    if (calculation.error)
+        throw MathError(*calculation.error);
+    return calculation.saving;
+}
+
+double TTexOb::TeoOt() { return appendCalculation(teoOt(TeoBlank, ComboBox3->currentIndex())); }
+
+double TTexOb::TeoGvs() { return appendCalculation(teoGvs(TeoBlank, ComboBox3->currentIndex())); }
+
+void TTexOb::Button2Click()
+{
+    const int choice = ComboBox3->currentIndex();
+    if (choice == NoSystem) {
+        Messages::show(QStringLiteral("Выберите систему для расчета ТЭО."));
+        return;
+    }
+    Memo1->clear();
+    appendLines(studyHeader(ComboBox3->currentText(), Edit2->text(), Edit3->text()));
+
+    // A missing unit is reported before a bad number, except for both systems,
+    // whose inputs are read first.
+    switch (choice) {
+    case Heating:
+        if (ComboBox4->currentIndex() == 0)
+            return showUnitMessage();
+        if (!ReadData())
+            return;
+        break;
+    case HotWater:
+        if (ComboBox1->currentIndex() == 0)
+            return showUnitMessage();
+        if (!ReadData())
+            return;
+        break;
+    default:
+        if (!ReadData())
+            return;
+        if (ComboBox4->currentIndex() == 0 || ComboBox1->currentIndex() == 0)
+            return showUnitMessage();
+        break;
+    }
+
+    appendLines(inputListing(TeoBlank, choice));
+    ErrorReport::guarded([this, choice] {
+        if (choice == Heating) {
+            TeoOt();
+        } else if (choice == HotWater) {
+            TeoGvs();
+        } else {
+            const double heatingSaving = TeoOt();
+            const double hotWaterSaving = TeoGvs();
+            appendCalculation(combinedPayback(TeoBlank, heatingSaving, hotWaterSaving));
+        }
+    });
+}
+
+void TTexOb::setChoiceQuietly(int choice)
+{
+    const QSignalBlocker quiet(ComboBox3);
+    ComboBox3->setCurrentIndex(choice);
+}
+
+void TTexOb::N2Click()
+{
+    // A blank keeps the inputs of both systems, so they are read as for both;
+    // the enabled states stay as the user's choice set them.
+    const int choice = ComboBox3->currentIndex();
+    setChoiceQuietly(HeatingAndHotWater);
+    const auto restoreChoice = qScopeGuard([this, choice] { setChoiceQuietly(choice); });
+
+    if (!ReadData()) {
+        Messages::show(QStringLiteral("Не удалось сохранить. Неправильный ввод данных."));
+        return;
+    }
+    const QString path = FileDialogs::getSaveFileName(this, blankFilter, blankSuffix);
+    if (path.isEmpty())
+        return;
+    ErrorReport::guarded([&path] { saveBlankFile(path, TeoBlank); });
+}
+
+void TTexOb::N3Click()
+{
+    const QString path = FileDialogs::getOpenFileName(this, blankFilter, blankSuffix);
+    if (path.isEmpty())
+        return;
+    ErrorReport::guarded([this, &path] {
+        TeoBlank = loadBlankFile(path);
+        fillControls(TeoBlank);
+    });
+}
+
+// The indoor temperatures, the night hours and the holidays are not put back:
+// their controls keep what they show.
+void TTexOb::fillControls(const TTeoBlank &b)
+{
+    Edit2->setText(b.ObjectName);
+    Edit3->setText(formatGeneral(b.GkalPrice));
+    Edit4->setText(QString::number(b.Days));
+    Edit11->setText(formatGeneral(b.LoadOt));
+    ComboBox4->setCurrentIndex(gcalPerHourUnit);
+    Edit9->setText(formatGeneral(b.TempOutMean));
+    Edit10->setText(formatGeneral(b.TempOutCold));
+    CheckBox2->setChecked(b.NightSetback);
+    Edit13->setText(formatGeneral(b.CostOt));
+    Edit12->setText(formatGeneral(b.LoadGvs));
+    ComboBox1->setCurrentIndex(gcalPerHourUnit);
+    Edit5->setText(formatGeneral(b.TempColdSummer));
+    Edit6->setText(formatGeneral(b.TempColdWinter));
+    CheckBox1->setChecked(b.NightSetbackGvs);
+    Edit7->setText(formatGeneral(b.CostGvs));
+    Edit1->setText(formatGeneral(b.TempHot));
+    Edit14->setText(formatGeneral(b.CostTotal));
+}
+
+// The pane's lines as appended, no-break spaces kept (the pane's plain text
+// would turn them into blanks).
+QStringList TTexOb::paneLines() const
+{
+    QStringList lines;
+    for (QTextBlock block = Memo1->document()->begin(); block.isValid(); block = block.next())
+        lines << block.text();
+    return lines;
+}
+
+void TTexOb::Button1Click()
+{
+    if (Memo1->document()->isEmpty()) {
+        Messages::show(QStringLiteral("Расчитайте ТЭО."));
+        return;
+    }
+    ErrorReport::guarded([this] { XLApp.writeReport(teoReport(paneLines(), TeoBlank.ObjectName)); });
 }
