@@ -39,21 +39,21 @@ TInfoForm::TInfoForm(QWidget *parent) : QWidget(parent, Qt::Window)
 
     QFont labelFont(QStringLiteral("MS Sans Serif"));
     labelFont.setPixelSize(21);
-    struct LabelSpec {
+    struct LabelEntry {
         const char *name;
         const char16_t *text;
         int left, top, width, height;
     };
-    const LabelSpec labels[] = {
+    const LabelEntry labels[] = {
         {"Label1", u"Мы системно решаем вопросы экономного", 16, 296, 391, 24},
         {"Label2", u"теплоснабжения и диспчеризации", 56, 336, 313, 24},
         {"Label3", u"на Ваших объектах", 120, 376, 171, 24},
     };
-    for (const LabelSpec &spec : labels) {
-        auto *label = new QLabel(QString::fromUtf16(spec.text), this);
-        label->setObjectName(QString::fromLatin1(spec.name));
-        label->setFont(fittingFont(labelFont, label->text(), spec.width));
-        label->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    for (const LabelEntry &entry : labels) {
+        auto *label = new QLabel(QString::fromUtf16(entry.text), this);
+        label->setObjectName(QString::fromLatin1(entry.name));
+        label->setFont(fittingFont(labelFont, label->text(), entry.width));
+        label->setGeometry(entry.left, entry.top, entry.width, entry.height);
     }
 
     makeReferencePane(QStringLiteral("Memo1"), FixedTexts::resourceText(QStringLiteral("about")), false, this)

@@ -29,7 +29,7 @@ constexpr int kClientWidth = 953;
 constexpr int kClientHeight = 425;
 constexpr int kStatusBarHeight = 19;
 
-struct PictureSpec {
+struct PictureEntry {
     const char *name;
     const char *resource;
     int left, top, width, height;
@@ -38,7 +38,7 @@ struct PictureSpec {
 
 using S = PictureBox::Scaling;
 // In drawing order, back to front.
-const PictureSpec kPictures[] = {
+const PictureEntry kPictures[] = {
     {"Image12", ":/pictures/image12.jpg", 0, 224, 257, 185, S::Fill},
     {"Image1", ":/pictures/image1.jpg", 168, 72, 81, 193, S::Shrink},
     {"Image2", ":/pictures/image2.jpg", 0, 0, 97, 97, S::Shrink},
@@ -53,13 +53,13 @@ const PictureSpec kPictures[] = {
     {"Image11", ":/pictures/image11.jpg", 576, 224, 105, 105, S::Fit},
 };
 
-struct LabelSpec {
+struct LabelEntry {
     const char *name;
     const char16_t *text;
     int left, top;
 };
 
-const LabelSpec kLabels[] = {
+const LabelEntry kLabels[] = {
     {"Label1", u"Регулятор температуры", 88, 0},
     {"Label2", u"Регулирующий гидроэлеватор", 168, 32},
     {"Label3", u"Запорнорегулирующий клапан", 256, 72},
@@ -113,9 +113,9 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 
 void TMainForm::createPictures(QWidget *client)
 {
-    for (const PictureSpec &spec : kPictures) {
-        auto *picture = new PictureBox(QString::fromLatin1(spec.name), QString::fromLatin1(spec.resource), spec.scaling, client);
-        picture->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    for (const PictureEntry &entry : kPictures) {
+        auto *picture = new PictureBox(QString::fromLatin1(entry.name), QString::fromLatin1(entry.resource), entry.scaling, client);
+        picture->setGeometry(entry.left, entry.top, entry.width, entry.height);
     }
     const auto picture = [client](const char *name) { return client->findChild<PictureBox *>(QString::fromLatin1(name)); };
     connect(picture("Image5"), &PictureBox::clicked, this, &TMainForm::Image5Click);
@@ -132,12 +132,12 @@ void TMainForm::createLabels(QWidget *client)
     font.setItalic(true);
     QPalette red = client->palette();
     red.setColor(QPalette::WindowText, Qt::red);
-    for (const LabelSpec &spec : kLabels) {
-        auto *label = new QLabel(QString::fromUtf16(spec.text), client);
-        label->setObjectName(QString::fromLatin1(spec.name));
+    for (const LabelEntry &entry : kLabels) {
+        auto *label = new QLabel(QString::fromUtf16(entry.text), client);
+        label->setObjectName(QString::fromLatin1(entry.name));
         label->setFont(font);
         label->setPalette(red);
-        label->move(spec.left, spec.top);
+        label->move(entry.left, entry.top);
         label->adjustSize();
     }
 }

@@ -149,12 +149,12 @@ void TSelectRtForm::createLabels(QWidget *client)
 {
     QFont large = font();
     large.setPointSize(12);
-    struct LabelSpec {
+    struct LabelEntry {
         const char *name;
         const char16_t *text;
         int left, top;
     };
-    const LabelSpec labels[] = {
+    const LabelEntry labels[] = {
         {"Label2", u"Введите исходные переметры", 624, 8},
         {"Label4", u"Давление на входе системы", 512, 40},
         {"Label5", u"Давление на выходе системы", 512, 64},
@@ -163,11 +163,11 @@ void TSelectRtForm::createLabels(QWidget *client)
         {"Label8", u"Тепловая нагрузка", 512, 112},
         {"Label1", u"Сопротивление системы", 512, 136},
     };
-    for (const LabelSpec &spec : labels) {
-        auto *label = new QLabel(QString::fromUtf16(spec.text), client);
-        label->setObjectName(QString::fromLatin1(spec.name));
+    for (const LabelEntry &entry : labels) {
+        auto *label = new QLabel(QString::fromUtf16(entry.text), client);
+        label->setObjectName(QString::fromLatin1(entry.name));
         label->setFont(large);
-        label->move(spec.left, spec.top);
+        label->move(entry.left, entry.top);
         label->adjustSize();
         label->lower(); // never over an input it sits beside
     }
