@@ -1,0 +1,84 @@
+#include "questionnaires/questionnaire_sheet.h"
+
+#include "common/maker_info.h"
+
+#include <QLocale>
+
+namespace questionnaire {
+
+namespace {
+
+struct Layout {
+    QChar mergeFrom; // '\0' when nothing is merged
+    sheet::HAlign align;
+};
+
+Layout layoutOf(RowKind kind)
+{
+    using sheet::HAlign;
+    switch (kind) {
+    case RowKind::Title:
+    case RowKind::DateLine:
+    case RowKind::Heading:
+    case RowKind::Footer:
+        return {u'A', HAlign::Center};
+    case RowKind::Pair:
+        return {u'B', HAlign::Left};
+    case RowKind::Triple:
+        return {QChar(), HAlign::Left};
+    case RowKind::WideLabel:
+        return {u'A', HAlign::Left};
+    case RowKind::FullWidth:
+        return {u'A', HAlign::Left};
+    }
+    return {QChar(), HAlign::Left};
+}
+
+QChar mergeTo(RowKind kind) { return kind == RowKind::WideLabel ? u'B' : u'C'; }
+
+QString cell(QChar column, int row) { return column + QString::number(row); }
+
+void appendRow(QList<sheet::Op> &ops, const Row &row)
+{
+    const Layout layout = layoutOf(row.kind);
+    if (!layout.mergeFrom.isNull())
+        ops << sheet::Op::merge(cell(layout.mergeFrom, row.number), cell(mergeTo(row.kind), row.number));
+    ops << sheet::Op::alignRange(cell(u'A', row.number), cell(u'C', row.number), layout.align);
+    ops << sheet::Op::write(cell(u'A', row.number), row.a);
+    if (row.b)
+        ops << sheet::Op::write(cell(u'B', row.number), *row.b);
+    if (row.c)
+        ops << sheet::Op::write(cell(u'C', row.number), *row.c);
+}
+
+} // namespace
+
+QString dateLineText(const QDateTime &filledAt)
+{
+    const QLocale locale;
+    return QStringLiteral("Дата заполнения ") + locale.toString(filledAt.date(), QLocale::ShortFormat)
+        + QStringLiteral(" время заполнения ") + locale.toString(filledAt.time(), QStringLiteral("HH:mm:ss"));
+}
+
+QString footerText()
+{
+    return QStringLiteral("ДАННЫЙ ОПРОСНЫЙ ЛИСТ НАПРАВТЕ ПО ФАКСУ") + MakerInfo::fax() + QStringLiteral(" ИЛИ ПО АДРЕСУ ")
+        + MakerInfo::email();
+}
+
+sheet::SheetReport buildQuestionnaireReport(const QuestionnaireSheet &sheet)
+{
+    sheet::SheetReport report;
+    report.sheetName = sheet.sheetName;
+    for (const Row &row : sheet.rows)
+        appendRow(report.ops, row);
+    for (qsizetype i = 0; i < sheet.freeText.size(); ++i)
+        appendRow(report.ops, Row::fullWidth(sheet.firstFreeTextRow + int(i), sheet.freeText.at(i)));
+    appendRow(report.ops, Row::footer(sheet.footerRowBase + int(sheet.freeText.size()), footerText()));
+    report.ops << sheet::Op::columnWidth(QStringLiteral("A1"), QStringLiteral("A1"), kWidthA)
+               << sheet::Op::columnWidth(QStringLiteral("B1"), QStringLiteral("B1"), kWidthB)
+               << sheet::Op::columnWidth(QStringLiteral("C1"), QStringLiteral("C1"), kWidthC);
+    return report;
+}
+
+} // namespace questionnaire
