@@ -7,6 +7,7 @@
 #include "app/windows.h"
 #include "feasibility/tex_ob.h"
 #include "support/captured_dialogs.h"
+#include "support/report_capture.h"
 #include "support/test_main.h"
 #include "support/xlsx_reader.h"
 
@@ -89,23 +90,6 @@ QMap<QString, QString> controlTexts()
     return texts;
 }
 
-// Workbooks go to a folder of the test's own and are collected, not launched.
-struct CapturedReports {
-    QTemporaryDir folder;
-    QStringList written;
-    CapturedReports()
-    {
-        TExcelApplication::setReportsFolder(folder.path());
-        TExcelApplication::setLauncher([this](const QString &path) { written << path; });
-    }
-    ~CapturedReports()
-    {
-        TExcelApplication::setLauncher({});
-        TExcelApplication::setReportsFolder(QString());
-    }
-    CapturedReports(const CapturedReports &) = delete;
-    CapturedReports &operator=(const CapturedReports &) = delete;
-};
 
 } // namespace
 
@@ -594,11 +578,11 @@ void TestTexOb::loadCancelledChangesNothing()
 void TestTexOb::exportOfAnEmptyPane()
 {
     CapturedDialogs dialogs;
-    CapturedReports reports;
+    ReportCapture reports;
     control<QPushButton>(u"Button1"_s)->click();
     QCOMPARE(dialogs.messages, QStringList{u"Расчитайте ТЭО."_s});
-    QVERIFY(reports.written.isEmpty());
-    QVERIFY(QDir(reports.folder.path()).isEmpty());
+    QVERIFY(reports.launched.isEmpty());
+    QVERIFY(reports.folderEntries().isEmpty());
 }
 
 void TestTexOb::exportWritesThePane()
@@ -610,12 +594,12 @@ void TestTexOb::exportWritesThePane()
     const QStringList lines = pane();
     setText(u"Edit2"_s, u"ещё не прочитано"_s); // the sheet keeps the name as last read
 
-    CapturedReports reports;
+    ReportCapture reports;
     control<QPushButton>(u"Button1"_s)->click();
     QCOMPARE(dialogs.errors, QStringList());
-    QCOMPARE(reports.written.size(), 1);
+    QCOMPARE(reports.launched.size(), 1);
 
-    const QJsonObject sheet = readFirstSheet(reports.written[0]);
+    const QJsonObject sheet = readFirstSheet(reports.launched[0]);
     QCOMPARE(sheet.value(u"name"_s).toString(), u"ТЭОг. Город  ул. Улица д. 10"_s);
     const QJsonObject cells = sheet.value(u"cells"_s).toObject();
     QStringList merged;

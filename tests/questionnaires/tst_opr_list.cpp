@@ -9,6 +9,7 @@
 #include "questionnaires/opr_list.h"
 #include "spreadsheet/excel_application.h"
 #include "support/captured_dialogs.h"
+#include "support/report_capture.h"
 #include "support/test_main.h"
 #include "support/xlsx_reader.h"
 
@@ -97,8 +98,7 @@ private:
     QJsonObject writtenSheet();
 
     CapturedDialogs *m_dialogs = nullptr;
-    QStringList m_written;
-    QTemporaryDir m_reports;
+    ReportCapture m_reports;
 };
 
 void TestOprList::initTestCase()
@@ -118,9 +118,8 @@ void TestOprList::cleanupTestCase()
 void TestOprList::init()
 {
     m_dialogs = new CapturedDialogs;
-    m_written.clear();
-    TExcelApplication::setReportsFolder(m_reports.path());
-    TExcelApplication::setLauncher([this](const QString &path) { m_written << path; });
+    m_reports.launched.clear();
+    m_reports.install();
 }
 
 void TestOprList::cleanup()
@@ -149,11 +148,11 @@ void TestOprList::chooseAll(const QString &panelName)
 
 QJsonObject TestOprList::writtenSheet()
 {
-    if (m_written.size() != 1) {
-        qWarning("%lld workbooks written; errors: %s", qint64(m_written.size()), qPrintable(m_dialogs->errors.join(u'|')));
+    if (m_reports.launched.size() != 1) {
+        qWarning("%lld workbooks written; errors: %s", qint64(m_reports.launched.size()), qPrintable(m_dialogs->errors.join(u'|')));
         return {};
     }
-    return readFirstSheet(m_written.first());
+    return readFirstSheet(m_reports.launched.first());
 }
 
 void TestOprList::windowBeforeFirstOpening()
@@ -652,7 +651,7 @@ void TestOprList::validation()
     click(button);
     QCOMPARE(m_dialogs->messages, QStringList{kIncomplete});
     QVERIFY(m_dialogs->errors.isEmpty());
-    QVERIFY(m_written.isEmpty());
+    QVERIFY(m_reports.launched.isEmpty());
     QVERIFY(OprList->isVisible());
     QList<int> after;
     for (QComboBox *box : boxes)
@@ -667,7 +666,7 @@ void TestOprList::enterInAFieldWritesNothing()
     auto *edit = child<QLineEdit>(u"Edit21"_qs);
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
-    QVERIFY(m_written.isEmpty());
+    QVERIFY(m_reports.launched.isEmpty());
     QVERIFY(m_dialogs->errors.isEmpty());
     QVERIFY(OprList->isVisible());
 }
@@ -745,9 +744,9 @@ void TestOprList::individualWorkbook()
 
     // A second press gives a second, separate workbook.
     click(u"Button3"_qs);
-    QCOMPARE(m_written.size(), 2);
-    QVERIFY(m_written.at(0) != m_written.at(1));
-    QCOMPARE(cellText(readFirstSheet(m_written.at(1)), u"A40"_qs), footer());
+    QCOMPARE(m_reports.launched.size(), 2);
+    QVERIFY(m_reports.launched.at(0) != m_reports.launched.at(1));
+    QCOMPARE(cellText(readFirstSheet(m_reports.launched.at(1)), u"A40"_qs), footer());
 }
 
 void TestOprList::plateWorkbook()
@@ -824,7 +823,7 @@ void TestOprList::blockWorkbook()
 
     // The meter box unchecked: row 23 becomes one full-width text, the field unread.
     child<QCheckBox>(u"CheckBox1"_qs)->setChecked(false);
-    m_written.clear();
+    m_reports.launched.clear();
     click(u"Button1"_qs);
     s = writtenSheet();
     QVERIFY2(!s.isEmpty(), qPrintable(m_dialogs->errors.join(u'|')));

@@ -7,6 +7,7 @@
 #include "app/windows.h"
 #include "selection/select_rt_form.h"
 #include "support/captured_dialogs.h"
+#include "support/find_control.h"
 #include "support/test_main.h"
 
 #include <QApplication>
@@ -76,10 +77,7 @@ private:
     template <typename T>
     T *control(const QString &name) const
     {
-        T *w = SelectRtForm->findChild<T *>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
+        return findControl<T>(SelectRtForm, name);
     }
     QLineEdit *edit(int n) const { return control<QLineEdit>(u"Edit"_s + QString::number(n)); }
     QComboBox *list(int n) const { return control<QComboBox>(u"ComboBox"_s + QString::number(n)); }

@@ -7,6 +7,8 @@
 #include "selection/select_rt_form.h"
 #include "spreadsheet/excel_application.h"
 #include "support/captured_dialogs.h"
+#include "support/find_control.h"
+#include "support/report_capture.h"
 #include "support/test_main.h"
 #include "support/xlsx_reader.h"
 
@@ -39,10 +41,7 @@ private:
     template <typename T>
     T *control(const QString &name) const
     {
-        T *w = SelectRtForm->findChild<T *>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
+        return findControl<T>(SelectRtForm, name);
     }
     QLineEdit *edit(int n) const { return control<QLineEdit>(u"Edit"_s + QString::number(n)); }
     QComboBox *list(int n) const { return control<QComboBox>(u"ComboBox"_s + QString::number(n)); }
@@ -61,13 +60,13 @@ private:
     // Presses the report button and reads the one workbook it hands over.
     QJsonObject report()
     {
-        const qsizetype before = m_launched.size();
+        const qsizetype before = m_reports.launched.size();
         QTest::mouseClick(control<QPushButton>(u"Button2"_s), Qt::LeftButton);
-        if (m_launched.size() != before + 1) {
+        if (m_reports.launched.size() != before + 1) {
             qWarning() << "no workbook handed over; errors:" << m_dialogs->errors;
             return {};
         }
-        return readFirstSheet(m_launched.last());
+        return readFirstSheet(m_reports.launched.last());
     }
     // Rows from 13 down, as long as they hold text.
     static QStringList resultRows(const QJsonObject &sheet)
@@ -94,16 +93,13 @@ private:
         return ranges;
     }
 
-    QTemporaryDir m_folder;
-    QStringList m_launched;
+    ReportCapture m_reports;
     CapturedDialogs *m_dialogs = nullptr;
 };
 
 void TestSizingReportWindow::initTestCase()
 {
-    QVERIFY(m_folder.isValid());
-    TExcelApplication::setReportsFolder(m_folder.path());
-    TExcelApplication::setLauncher([this](const QString &path) { m_launched << path; });
+    QVERIFY(m_reports.root.isValid());
     createWindows();
     MainForm->show();
 }

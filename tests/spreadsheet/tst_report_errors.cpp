@@ -3,7 +3,7 @@
 
 #include "app/error_report.h"
 #include "app/startup.h"
-#include "report_capture.h"
+#include "support/report_capture.h"
 #include "spreadsheet/excel_application.h"
 #include "support/captured_dialogs.h"
 #include "support/test_main.h"

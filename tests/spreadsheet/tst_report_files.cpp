@@ -2,7 +2,7 @@
 // folder, file names that never replace a file, failures that leave nothing
 // behind and hand nothing over, and the default hand-off.
 
-#include "report_capture.h"
+#include "support/report_capture.h"
 #include "spreadsheet/excel_application.h"
 #include "spreadsheet/report_file.h"
 #include "spreadsheet/spreadsheet_launcher.h"

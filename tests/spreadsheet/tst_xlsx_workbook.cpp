@@ -1,7 +1,7 @@
 // The workbooks a report produces, read back with an independent reader
 // (openpyxl): texts, merges, bold, alignment, column widths, sheet name.
 
-#include "report_capture.h"
+#include "support/report_capture.h"
 #include "spreadsheet/excel_application.h"
 #include "support/test_main.h"
 #include "support/xlsx_reader.h"

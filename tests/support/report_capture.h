@@ -10,7 +10,9 @@
 
 class ReportCapture {
 public:
-    ReportCapture()
+    ReportCapture() { install(); }
+    // Points reports here again (after a test replaced the launcher).
+    void install()
     {
         TExcelApplication::setReportsFolder(reportsFolder());
         TExcelApplication::setLauncher([this](const QString &path) { launched << path; });
