@@ -1,0 +1,102 @@
+#!/usr/bin/python3
+"""Prints the benchmark table (Markdown) from the results folder of bench/run.sh:
+micro.json (Google Benchmark, repetitions with aggregates) and the start
+figures of bench_start (start-xvfb.txt, start-offscreen.txt)."""
+
+import json
+import pathlib
+import sys
+
+UNIT_TO_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+# (benchmark name, what it measures, goal in ns or None)
+MICRO = [
+    ("BM_PodborEV", "Sizing: regulating hydro-elevator (`PodborEV`), per call", 2e3),
+    ("BM_PodborDMN", "Sizing: shut-off/regulating valve (`PodborDMN`), per call", 2e3),
+    ("BM_PodborLVM", "Sizing: three-way mixing valve (`PodborLVM`), per call", 2e3),
+    ("BM_PodborZhN", "Sizing: pressure regulator (`PodborZhN`), per call", 2e3),
+    ("BM_FeasibilityStudy", "Feasibility study, heating + hot water, typed inputs to pane lines", None),
+    ("BM_FeasibilityCalculations", "Feasibility calculations alone (heating, hot water, payback)", None),
+]
+REPORTS = [
+    ("SizingReport", "sizing report"),
+    ("FeasibilityReport", "feasibility report"),
+    ("IndividualHeatPointSheet", "individual heat-point questionnaire"),
+    ("PlateExchangerSheet", "plate heat-exchanger questionnaire"),
+    ("BlockHeatPointSheet", "block heat-point questionnaire"),
+]
+for name, what in REPORTS:
+    MICRO.append((f"BM_Build<{name}>", f"Report built: {what}", None))
+for name, what in REPORTS:
+    MICRO.append((f"BM_BuildAndWrite<{name}>", f"Report built and written (.xlsx): {what}", 10e6))
+MICRO += [
+    ("BM_SaveBlank", "Blank saved (atomic replace, synced to disk)", 1e6),
+    ("BM_LoadBlank", "Blank loaded", 1e6),
+    ("BM_EncodeBlank", "Blank record encoded in memory", None),
+    ("BM_DecodeBlank", "Blank record decoded in memory", None),
+]
+
+
+def shown_time(ns):
+    if ns >= 1e6:
+        return f"{ns / 1e6:.2f} ms"
+    if ns >= 1e3:
+        return f"{ns / 1e3:.2f} µs"
+    return f"{ns:.0f} ns"
+
+
+def verdict(value, goal):
+    if goal is None:
+        return "—"
+    return "met" if value <= goal else "**missed**"
+
+
+def start_median(path):
+    """(first paint ms, peak MB) from the median line of bench_start."""
+    for line in path.read_text().splitlines():
+        if line.startswith("median"):
+            fields = line.split()
+            return float(fields[4]), float(fields[5])
+    raise SystemExit(f"no median line in {path}")
+
+
+def main():
+    folder = pathlib.Path(sys.argv[1])
+    rows = []
+    for platform, goals in (("Xvfb", (80.0, 50.0)), ("offscreen", (None, None))):
+        path = folder / f"start-{platform.lower()}.txt"
+        if not path.exists():
+            continue
+        ms, mb = start_median(path)
+        rows.append((f"Start to the hub's first paint ({platform})", f"{ms:.1f} ms",
+                     f"≤ {goals[0]:.0f} ms" if goals[0] else "—",
+                     verdict(ms, goals[0])))
+        rows.append((f"Peak memory (RSS) of that start ({platform})", f"{mb:.1f} MB",
+                     f"≤ {goals[1]:.0f} MB" if goals[1] else "—",
+                     verdict(mb, goals[1])))
+
+    data = json.loads((folder / "micro.json").read_text())
+    medians = {}
+    for b in data["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            medians[b["run_name"]] = b["real_time"] * UNIT_TO_NS[b["time_unit"]]
+        elif b.get("run_type") == "iteration" and b["run_name"] not in medians:
+            medians.setdefault(b["run_name"], b["real_time"] * UNIT_TO_NS[b["time_unit"]])
+    for name, what, goal in MICRO:
+        if name not in medians:
+            continue
+        rows.append((what, shown_time(medians[name]),
+                     f"≤ {shown_time(goal)}" if goal else "—", verdict(medians[name], goal)))
+
+    print("| Measure | Median | Goal | |")
+    print("|---|---:|---:|---|")
+    for row in rows:
+        print("| " + " | ".join(row) + " |")
+    context = data.get("context", {})
+    print()
+    print(f"{context.get('num_cpus', '?')} CPUs at {context.get('mhz_per_cpu', '?')} MHz, "
+          f"{context.get('date', '')}; wall-clock medians.")
+
+
+if __name__ == "__main__":
+    main()
