@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLocale>
 #include <QStringList>
 
@@ -23,6 +24,10 @@ void prepareApplication(QApplication &app)
     const QStringList closest = {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), closest);
     QFont::insertSubstitutions(QStringLiteral("MS Reference Sans Serif"), closest);
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 256})
+        icon.addFile(QStringLiteral(":/icons/podbor-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     app.setQuitOnLastWindowClosed(false);
     installDesktopLauncher();
 }

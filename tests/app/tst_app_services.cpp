@@ -6,6 +6,7 @@
 #include "support/test_main.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTest>
 #include <stdexcept>
 
@@ -18,6 +19,7 @@ private Q_SLOTS:
     void guardedPassesWhenNothingFails();
     void qtFilter();
     void regionalSettings();
+    void programIcon();
 };
 
 void TestAppServices::fullStop_data()
@@ -79,6 +81,13 @@ void TestAppServices::regionalSettings()
     // Whatever LANG says, the program works under Russian settings.
     QCOMPARE(QLocale().decimalPoint(), u","_qs);
     QCOMPARE(QLocale().toString(QDate(2013, 7, 1), QLocale::ShortFormat), u"01.07.2013"_qs);
+}
+
+void TestAppServices::programIcon()
+{
+    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    QVERIFY(sizes.contains(QSize(16, 16)));
+    QVERIFY(sizes.contains(QSize(256, 256)));
 }
 
 PODBOR_GUI_TEST_MAIN(TestAppServices)
