@@ -11,7 +11,8 @@ build_packages=(
   fonts-dejavu-core fonts-dejavu-extra
 )
 run_packages=(libreoffice-calc)
-test_packages=(python3-openpyxl xvfb xdotool xclip)
+test_packages=(python3-openpyxl xvfb xdotool xclip
+  libreoffice-calc openbox wmctrl x11-xkb-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 
 packages=("${build_packages[@]}")
 case "${1:-build}" in
