@@ -8,7 +8,7 @@ build_packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libxlsxwriter-dev
-  fonts-dejavu-core fonts-dejavu-extra
+  fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n
 )
 run_packages=(libreoffice-calc)
 test_packages=(python3-openpyxl xvfb xdotool xclip

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QLocale>
 #include <QStringList>
 
@@ -24,6 +26,12 @@ void prepareApplication(QApplication &app)
     const QStringList closest = {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), closest);
     QFont::insertSubstitutions(QStringLiteral("MS Reference Sans Serif"), closest);
+    // Qt's own texts (file dialogs, message box buttons) in Russian too.
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+
     QIcon icon;
     for (int size : {16, 32, 48, 64, 256})
         icon.addFile(QStringLiteral(":/icons/podbor-%1.png").arg(size), QSize(size, size));

@@ -81,6 +81,8 @@ void TestAppServices::regionalSettings()
     // Whatever LANG says, the program works under Russian settings.
     QCOMPARE(QLocale().decimalPoint(), u","_qs);
     QCOMPARE(QLocale().toString(QDate(2013, 7, 1), QLocale::ShortFormat), u"01.07.2013"_qs);
+    // Qt's own dialogs speak Russian as well.
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Save As"), u"Сохранить как"_qs);
 }
 
 void TestAppServices::programIcon()

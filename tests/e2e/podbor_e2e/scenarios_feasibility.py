@@ -130,7 +130,7 @@ def feasibility_study(run):
 def through_file_dialog(run, title, path):
     """Names a file in the program's file dialog and confirms it with Return."""
     dialog = run.program.window(title)
-    name_field = dialog.find("text", "File name:")
+    name_field = dialog.find("text", "Имя файла:")
     dialog.type_into(name_field, path)
     # A completion list may take the first Return.
     for _ in range(3):
@@ -168,7 +168,7 @@ def blank_file(run):
 
     path = os.path.join(run.session.folders["home"], "blank.teo")
     window.choose_menu("Файл", "Сохранить заготовку")
-    through_file_dialog(run, "Save As", path)
+    through_file_dialog(run, "Сохранить как", path)
     wait_until(lambda: os.path.exists(path), 5, "the blank file")
     run.program.expect_no_message()
     with open(path, "rb") as f:
@@ -190,7 +190,7 @@ def blank_file(run):
     window.type_into(name_field, "другой объект")
     window.type_into(price, "1")
     window.choose_menu("Файл", "Загрузить заготовку")
-    through_file_dialog(run, "Open", path)
+    through_file_dialog(run, "Открыть", path)
     wait_until(lambda: price.text() != "1", 5, "the blank's values in the window")
     run.program.expect_no_message()
     found = Differences("the loaded blank")
