@@ -139,6 +139,11 @@ QString formatGeneral(double value, const QLocale &locale)
     QByteArray digits = scientific.left(ePos);
     digits.remove(1, 1); // the '.'
     const int exponent = scientific.mid(ePos + 1).toInt();
+    // Just below the largest double the nearest 15 digits lie beyond it and
+    // would not read back: keep the largest 15 digits that do.
+    const QByteArray largestReadable("179769313486231");
+    if (exponent == 308 && digits > largestReadable)
+        digits = largestReadable;
     while (digits.size() > 1 && digits.endsWith('0'))
         digits.chop(1);
 

@@ -119,7 +119,8 @@ CalculationLines teoGvs(const TTeoBlank &b, int choice)
               << QStringLiteral(" -") + indent + QStringLiteral(" автоматическое снижение температуры горячей воды в ночное время.");
 
         // 350 days a year with hot water; those outside the heating period weigh 0.8.
-        const Checked yearly = Checked(24) * qg * 0.5 * (Checked(n) + Checked(0.8) * (350 - n) * (th - ts) / (th - tw));
+        // In doubles: a day count near the 32-bit edge must not overflow an int.
+        const Checked yearly = Checked(24) * qg * 0.5 * (Checked(n) + Checked(0.8) * (Checked(350) - n) * (th - ts) / (th - tw));
         lines << QStringLiteral("2.   Годовой расход теплоты на нужды горячего водоснабжения на объекте ") + b.ObjectName
                      + QStringLiteral("  составляет :") + f2(yearly) + QStringLiteral(" Гкал/год")
               << QStringLiteral("3.    Расчет годовой экономии тепловой энергии.");

@@ -175,7 +175,8 @@ void TestNumbers::formatGeneral_data()
     QTest::newRow("below smallest fixed") << 0.000001 << u"1E-6"_qs;
     QTest::newRow("small negative") << -1.25e-7 << u"-1,25E-7"_qs;
     QTest::newRow("rounding to fifteen digits") << 0.1 + 0.2 << u"0,3"_qs;
-    QTest::newRow("largest double") << std::numeric_limits<double>::max() << u"1,79769313486232E308"_qs;
+    // The nearest fifteen digits would lie beyond the largest double and not read back.
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << u"1,79769313486231E308"_qs;
     QTest::newRow("denormal") << 5e-324 << u"4,94065645841247E-324"_qs;
 }
 
