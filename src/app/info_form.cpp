@@ -4,6 +4,7 @@
 #include "app/picture_box.h"
 #include "app/placement.h"
 #include "app/reference_pane.h"
+#include "app/window_look.h"
 #include "app/windows.h"
 
 #include <QCloseEvent>
@@ -25,13 +26,7 @@ QFont fittingFont(QFont font, const QString &text, int width)
 
 TInfoForm::TInfoForm(QWidget *parent) : QWidget(parent, Qt::Window)
 {
-    setObjectName(QStringLiteral("InfoForm"));
-    setWindowTitle(QStringLiteral("Информация о заводе"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    setFont(font);
+    setUpSecondaryWindow(this, QStringLiteral("InfoForm"), QStringLiteral("Информация о заводе"), Qt::Dialog);
     setFixedClientSize(this, 937, 441);
 
     auto *picture = new PictureBox(QStringLiteral("Image1"), QStringLiteral(":/pictures/office.jpg"), PictureBox::Scaling::Fit, this);

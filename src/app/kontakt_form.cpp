@@ -3,6 +3,7 @@
 #include "app/fixed_texts.h"
 #include "app/placement.h"
 #include "app/reference_pane.h"
+#include "app/window_look.h"
 #include "app/windows.h"
 
 #include <QCloseEvent>
@@ -10,13 +11,7 @@
 
 TKontakt::TKontakt(QWidget *parent) : QWidget(parent, Qt::Window)
 {
-    setObjectName(QStringLiteral("Kontakt"));
-    setWindowTitle(QStringLiteral("Контакты"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    setFont(font);
+    setUpSecondaryWindow(this, QStringLiteral("Kontakt"), QStringLiteral("Контакты"), Qt::Window);
     // 756 x 480 outside, less the frame and the title bar of a usual desktop.
     resize(748, 453);
 

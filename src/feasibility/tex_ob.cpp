@@ -4,6 +4,7 @@
 #include "app/file_dialogs.h"
 #include "app/messages.h"
 #include "app/placement.h"
+#include "app/window_look.h"
 #include "app/windows.h"
 #include "common/numbers.h"
 #include "feasibility/teo_blank_file.h"
@@ -34,13 +35,7 @@ void showUnitMessage() { Messages::show(QStringLiteral("Выберите вел�
 
 TTexOb::TTexOb(QWidget *parent) : QMainWindow(parent)
 {
-    setObjectName(QStringLiteral("TexOb"));
-    setWindowTitle(QStringLiteral("Технико-экономическое обоснование"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    setFont(font);
+    setUpSecondaryWindow(this, QStringLiteral("TexOb"), QStringLiteral("Технико-экономическое обоснование"), Qt::Window);
 
     createMenu();
     auto *client = new QWidget(this);

@@ -12,16 +12,8 @@ sheet::SheetReport blockHeatPointSheet(const BlockHeatPointEntries &e, const QDa
     s.firstFreeTextRow = 31;
     s.footerRowBase = 32;
     s.freeText = e.requirements;
-    s.rows = {
-        Row::title(1, QStringLiteral("Опросный лист блочного теплового пункта.")),
-        Row::dateLine(2, dateLineText(filledAt)),
-        Row::heading(3, QStringLiteral("СВЕДЕНИЯ О ЗАКАЗЧИКЕ")),
-        Row::pair(4, QStringLiteral("Организация (предприятие)"), e.customer.organisation),
-        Row::pair(5, QStringLiteral("ФИО руководителя"), e.customer.head),
-        Row::pair(6, QStringLiteral("ФИО, должность заполнившего опросный лист"), e.customer.filledBy),
-        Row::pair(7, QStringLiteral("Контактный телефон, факс"), e.customer.phone),
-        Row::pair(8, QStringLiteral("Наименование объекта"), e.customer.objectName),
-        Row::pair(9, QStringLiteral("Адрес объекта"), e.customer.objectAddress),
+    s.rows = openingRows(QStringLiteral("Опросный лист блочного теплового пункта."), filledAt, e.customer);
+    s.rows += {
         Row::heading(10, QStringLiteral("ТЕПЛОВЫЕ НАГРУЗКИ")),
         Row::triple(11, QStringLiteral("Тепловая нагрузка на отопление"), e.heatingLoad, e.heatingLoadUnit),
         Row::triple(12, QStringLiteral("Тепловая нагрузка на горячее водоснабжение"), e.hotWaterLoad, e.hotWaterLoadUnit),

@@ -13,17 +13,9 @@ sheet::SheetReport individualHeatPointSheet(const IndividualHeatPointEntries &e,
     s.firstFreeTextRow = 36;
     s.footerRowBase = 37;
     s.freeText = e.proposal;
-    s.rows = {
-        Row::title(1, QStringLiteral("Опросный лист индивидуального теплового пункта.")),
-        Row::dateLine(2, dateLineText(filledAt)),
-        Row::heading(3, QStringLiteral("СВЕДЕНИЯ О ЗАКАЗЧИКЕ")),
-        Row::pair(4, QStringLiteral("Организация (предприятие)"), e.customer.organisation),
-        Row::pair(5, QStringLiteral("ФИО руководителя"), e.customer.head),
-        Row::pair(6, QStringLiteral("ФИО, должность заполнившего опросный лист"), e.customer.filledBy),
-        Row::pair(7, QStringLiteral("Контактный телефон, факс"), e.customer.phone),
-        Row::heading(8, QStringLiteral("СВЕДЕНИЯ ОБ ОБЪЕКТЕ")),
-        Row::pair(9, QStringLiteral("Наименование объекта"), e.customer.objectName),
-        Row::pair(10, QStringLiteral("Адрес объекта"), e.customer.objectAddress),
+    s.rows = openingRows(QStringLiteral("Опросный лист индивидуального теплового пункта."), filledAt, e.customer,
+                         QStringLiteral("СВЕДЕНИЯ ОБ ОБЪЕКТЕ"));
+    s.rows += {
         Row::triple(11, QStringLiteral("Количество квартир"), e.flats),
         Row::triple(12, QStringLiteral("Количество этажей"), e.floors),
         Row::triple(13, QStringLiteral("Количество подъездов"), e.entrances),

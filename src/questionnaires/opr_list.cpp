@@ -3,6 +3,7 @@
 #include "app/error_report.h"
 #include "app/messages.h"
 #include "app/placement.h"
+#include "app/window_look.h"
 #include "app/windows.h"
 #include "questionnaires/block_heat_point_panel.h"
 #include "questionnaires/entry_reading.h"
@@ -29,13 +30,7 @@ QString TOprList::plateExchangerCaption() { return QStringLiteral("Опросн�
 
 TOprList::TOprList(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("OprList"));
-    setWindowTitle(QStringLiteral("Заполнение опросного листа"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    setFont(font);
+    setUpSecondaryWindow(this, QStringLiteral("OprList"), QStringLiteral("Заполнение опросного листа"), Qt::Dialog);
     setFixedClientSize(this, kClientWidth, kClientHeight);
 
     // Stacked in this order; only the presented one is visible.

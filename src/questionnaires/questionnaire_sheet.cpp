@@ -66,6 +66,26 @@ QString footerText()
         + MakerInfo::email();
 }
 
+QList<Row> openingRows(const QString &title, const QDateTime &filledAt, const CustomerEntries &customer,
+                       const QString &objectHeading)
+{
+    QList<Row> rows{
+        Row::title(1, title),
+        Row::dateLine(2, dateLineText(filledAt)),
+        Row::heading(3, QStringLiteral("СВЕДЕНИЯ О ЗАКАЗЧИКЕ")),
+        Row::pair(4, QStringLiteral("Организация (предприятие)"), customer.organisation),
+        Row::pair(5, QStringLiteral("ФИО руководителя"), customer.head),
+        Row::pair(6, QStringLiteral("ФИО, должность заполнившего опросный лист"), customer.filledBy),
+        Row::pair(7, QStringLiteral("Контактный телефон, факс"), customer.phone),
+    };
+    int next = 8;
+    if (!objectHeading.isEmpty())
+        rows << Row::heading(next++, objectHeading);
+    rows << Row::pair(next, QStringLiteral("Наименование объекта"), customer.objectName)
+         << Row::pair(next + 1, QStringLiteral("Адрес объекта"), customer.objectAddress);
+    return rows;
+}
+
 sheet::SheetReport buildQuestionnaireReport(const QuestionnaireSheet &sheet)
 {
     sheet::SheetReport report;

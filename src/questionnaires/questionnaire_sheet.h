@@ -4,6 +4,7 @@
 // where the footer goes); buildQuestionnaireReport turns that description into
 // the worksheet operations, row by row: merge, alignment, then the texts.
 
+#include "questionnaires/customer_entries.h"
 #include "spreadsheet/sheet_report.h"
 
 #include <QDateTime>
@@ -62,6 +63,12 @@ QString dateLineText(const QDateTime &filledAt);
 
 // Where to send the filled list: the maker's fax and e-mail.
 QString footerText();
+
+// The rows every questionnaire opens with: title, date line, the customer and
+// the object's name and address. A non-empty objectHeading gets a heading row
+// of its own before the object, which moves the object rows down by one.
+QList<Row> openingRows(const QString &title, const QDateTime &filledAt, const CustomerEntries &customer,
+                       const QString &objectHeading = {});
 
 sheet::SheetReport buildQuestionnaireReport(const QuestionnaireSheet &sheet);
 

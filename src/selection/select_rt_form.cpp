@@ -4,6 +4,7 @@
 #include "app/fixed_texts.h"
 #include "app/messages.h"
 #include "app/placement.h"
+#include "app/window_look.h"
 #include "app/windows.h"
 #include "selection/selection_variant.h"
 #include "selection/sizing_action.h"
@@ -73,13 +74,8 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, 
 
 TSelectRtForm::TSelectRtForm(QWidget *parent) : QMainWindow(parent)
 {
-    setObjectName(QStringLiteral("SelectRtForm"));
-    setWindowTitle(selection::captionOf(SelectionVariant::ShutOffValve));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    setFont(font);
+    setUpSecondaryWindow(this, QStringLiteral("SelectRtForm"), selection::captionOf(SelectionVariant::ShutOffValve),
+                         Qt::Window);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));

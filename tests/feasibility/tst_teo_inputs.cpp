@@ -3,6 +3,7 @@
 
 #include "feasibility/teo_inputs.h"
 #include "support/test_main.h"
+#include "teo_fixtures.h"
 
 #include <functional>
 
@@ -89,29 +90,15 @@ TeoInputTexts validTexts()
     return t;
 }
 
-// What validTexts() reads into every field.
+// What validTexts() reads into every field: the worked example's values but
+// for these five.
 TTeoBlank validRecord()
 {
-    TTeoBlank b;
+    TTeoBlank b = workedExampleBlank();
     b.ObjectName = u"Школа № 5"_s;
-    b.GkalPrice = 1606.29;
     b.CostTotal = 3;
-    b.Days = 220;
     b.LoadOt = 0.15 * 0.8598;
-    b.TempExist = 26;
-    b.TempReq = 22;
-    b.TempNight = 16;
-    b.TempOutMean = -4.6;
-    b.TempOutCold = -27;
-    b.NightSetback = true;
     b.NightHours = 2;
-    b.Holidays = 16;
-    b.CostOt = 573.82;
-    b.LoadGvs = 0.11;
-    b.TempHot = 55;
-    b.TempColdSummer = 15;
-    b.TempColdWinter = 5;
-    b.NightSetbackGvs = true;
     b.CostGvs = 150;
     return b;
 }

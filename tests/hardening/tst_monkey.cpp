@@ -16,6 +16,7 @@
 #include "support/captured_dialogs.h"
 #include "support/find_control.h"
 #include "support/report_capture.h"
+#include "support/selection_messages.h"
 #include "support/test_main.h"
 
 #include <QAction>
@@ -49,13 +50,8 @@ quint32 monkeySeed()
     return ok ? seed : kDefaultSeed;
 }
 
-// The fixed messages of the two windows.
-const QString kConversion = u"Неправильный ввод данных. Дробные числа вводяться через запятую!!!"_s;
-const QString kMath = u"Неправильный ввод данных.!!!"_s;
-const QString kResistanceUnit = u"Выберите величину сопротивления системы"_s;
-const QString kPressureUnit = u"Выберите величину измерения давления"_s;
-const QString kLoadUnit = u"Выберите величину измерения нагрузки"_s;
-const QString kNotChosen = u"Выбраны не все параметры!"_s;
+// The feasibility window's fixed message and the math-error reports; the
+// selection window's messages come from support/selection_messages.h.
 const QString kNoSystem = u"Выберите систему для расчета ТЭО."_s;
 const QStringList kMathErrorReports = {u"Floating point division by zero."_s, u"Invalid floating point operation."_s,
                                        u"Floating point overflow."_s};

@@ -244,21 +244,34 @@ QString footer()
 using K = Kind;
 const std::nullopt_t none = std::nullopt;
 
-// The rows of each sheet for the entries above, free text and footer included.
-QList<Expected> individualRows()
+// The rows every sheet opens with: title, date line, the sample customer
+// and the object; objectHeading, where given, stands in row 8.
+QList<Expected> openingRows(const QString &title, const std::optional<QString> &objectHeading = std::nullopt)
 {
     const CustomerEntries c = sampleCustomer();
-    return {
-        {1, K::Title, QStringLiteral("Опросный лист индивидуального теплового пункта."), none, none},
+    QList<Expected> rows{
+        {1, K::Title, title, none, none},
         {2, K::DateLine, kDateLine, none, none},
         {3, K::Heading, QStringLiteral("СВЕДЕНИЯ О ЗАКАЗЧИКЕ"), none, none},
         {4, K::Pair, QStringLiteral("Организация (предприятие)"), c.organisation, none},
         {5, K::Pair, QStringLiteral("ФИО руководителя"), c.head, none},
         {6, K::Pair, QStringLiteral("ФИО, должность заполнившего опросный лист"), c.filledBy, none},
         {7, K::Pair, QStringLiteral("Контактный телефон, факс"), c.phone, none},
-        {8, K::Heading, QStringLiteral("СВЕДЕНИЯ ОБ ОБЪЕКТЕ"), none, none},
-        {9, K::Pair, QStringLiteral("Наименование объекта"), c.objectName, none},
-        {10, K::Pair, QStringLiteral("Адрес объекта"), c.objectAddress, none},
+    };
+    int next = 8;
+    if (objectHeading)
+        rows.append({next++, K::Heading, *objectHeading, none, none});
+    rows.append({next, K::Pair, QStringLiteral("Наименование объекта"), c.objectName, none});
+    rows.append({next + 1, K::Pair, QStringLiteral("Адрес объекта"), c.objectAddress, none});
+    return rows;
+}
+
+// The rows of each sheet for the entries above, free text and footer included.
+QList<Expected> individualRows()
+{
+    QList<Expected> rows = openingRows(QStringLiteral("Опросный лист индивидуального теплового пункта."),
+                                       QStringLiteral("СВЕДЕНИЯ ОБ ОБЪЕКТЕ"));
+    rows += {
         {11, K::Triple, QStringLiteral("Количество квартир"), QStringLiteral("100"), none},
         {12, K::Triple, QStringLiteral("Количество этажей"), QStringLiteral("5"), none},
         {13, K::Triple, QStringLiteral("Количество подъездов"), QStringLiteral("4"), none},
@@ -295,21 +308,13 @@ QList<Expected> individualRows()
         {38, K::FullWidth, QStringLiteral("третья строка"), none, none},
         {40, K::Footer, footer(), none, none},
     };
+    return rows;
 }
 
 QList<Expected> plateRows()
 {
-    const CustomerEntries c = sampleCustomer();
-    return {
-        {1, K::Title, QStringLiteral("Опросный лист пластинчатого теплообменника."), none, none},
-        {2, K::DateLine, kDateLine, none, none},
-        {3, K::Heading, QStringLiteral("СВЕДЕНИЯ О ЗАКАЗЧИКЕ"), none, none},
-        {4, K::Pair, QStringLiteral("Организация (предприятие)"), c.organisation, none},
-        {5, K::Pair, QStringLiteral("ФИО руководителя"), c.head, none},
-        {6, K::Pair, QStringLiteral("ФИО, должность заполнившего опросный лист"), c.filledBy, none},
-        {7, K::Pair, QStringLiteral("Контактный телефон, факс"), c.phone, none},
-        {8, K::Pair, QStringLiteral("Наименование объекта"), c.objectName, none},
-        {9, K::Pair, QStringLiteral("Адрес объекта"), c.objectAddress, none},
+    QList<Expected> rows = openingRows(QStringLiteral("Опросный лист пластинчатого теплообменника."));
+    rows += {
         {10, K::Heading, QStringLiteral("ТЕПЛОНОСИТЕЛЬ"), none, none},
         {11, K::Triple, QStringLiteral("Тепловая нагрузка на отопление"), QStringLiteral("0,08"), QStringLiteral("МВт")},
         {12, K::Triple, QStringLiteral("Тепловая нагрузка на горячее водоснабжение"), QStringLiteral("0,08"),
@@ -334,21 +339,13 @@ QList<Expected> plateRows()
         {28, K::FullWidth, QStringLiteral("требование"), none, none},
         {31, K::Footer, footer(), none, none},
     };
+    return rows;
 }
 
 QList<Expected> blockRows()
 {
-    const CustomerEntries c = sampleCustomer();
-    return {
-        {1, K::Title, QStringLiteral("Опросный лист блочного теплового пункта."), none, none},
-        {2, K::DateLine, kDateLine, none, none},
-        {3, K::Heading, QStringLiteral("СВЕДЕНИЯ О ЗАКАЗЧИКЕ"), none, none},
-        {4, K::Pair, QStringLiteral("Организация (предприятие)"), c.organisation, none},
-        {5, K::Pair, QStringLiteral("ФИО руководителя"), c.head, none},
-        {6, K::Pair, QStringLiteral("ФИО, должность заполнившего опросный лист"), c.filledBy, none},
-        {7, K::Pair, QStringLiteral("Контактный телефон, факс"), c.phone, none},
-        {8, K::Pair, QStringLiteral("Наименование объекта"), c.objectName, none},
-        {9, K::Pair, QStringLiteral("Адрес объекта"), c.objectAddress, none},
+    QList<Expected> rows = openingRows(QStringLiteral("Опросный лист блочного теплового пункта."));
+    rows += {
         {10, K::Heading, QStringLiteral("ТЕПЛОВЫЕ НАГРУЗКИ"), none, none},
         {11, K::Triple, QStringLiteral("Тепловая нагрузка на отопление"), QStringLiteral("0,08"), QStringLiteral("Гкал/час")},
         {12, K::Triple, QStringLiteral("Тепловая нагрузка на горячее водоснабжение"), QStringLiteral("0,08"),
@@ -378,6 +375,7 @@ QList<Expected> blockRows()
         {32, K::FullWidth, QStringLiteral("требование 2"), none, none},
         {34, K::Footer, footer(), none, none},
     };
+    return rows;
 }
 
 // A report written in the order the sheets are written: rows top-down, each

@@ -8,6 +8,7 @@
 #include "selection/select_rt_form.h"
 #include "support/captured_dialogs.h"
 #include "support/find_control.h"
+#include "support/selection_messages.h"
 #include "support/test_main.h"
 
 #include <QApplication>
@@ -26,13 +27,6 @@ const QString kHydro = u"Регулирующий гидроэлеватор"_s;
 const QString kValve = u"Запорно-регулирующий клапан"_s;
 const QString kMixing = u"Клапан смесительный трехходовой"_s;
 const QString kRegulator = u"Регулятор давления и перепада"_s;
-
-const QString kConversion = u"Неправильный ввод данных. Дробные числа вводяться через запятую!!!"_s;
-const QString kMath = u"Неправильный ввод данных.!!!"_s;
-const QString kResistanceUnit = u"Выберите величину сопротивления системы"_s;
-const QString kPressureUnit = u"Выберите величину измерения давления"_s;
-const QString kLoadUnit = u"Выберите величину измерения нагрузки"_s;
-const QString kNotChosen = u"Выбраны не все параметры!"_s;
 
 const QStringList kDescriptionPanes = {u"Memo1"_s, u"Memo3"_s, u"Memo4"_s, u"Memo5"_s};
 
