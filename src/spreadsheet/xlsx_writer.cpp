@@ -14,7 +14,24 @@ namespace sheet {
 
 namespace {
 
-QString reason(lxw_error error) { return QString::fromUtf8(lxw_strerror(error)); }
+// The reasons a user can meet, in the program's language; the rest as the
+// library words them.
+QString reason(lxw_error error)
+{
+    switch (error) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        return QStringLiteral("недостаточно памяти");
+    case LXW_ERROR_CREATING_XLSX_FILE:
+        return QStringLiteral("не удалось создать файл");
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+        return QStringLiteral("не удалось записать временный файл");
+    case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
+        return QStringLiteral("текст длиннее 32767 знаков, которые вмещает ячейка");
+    default:
+        return QString::fromUtf8(lxw_strerror(error));
+    }
+}
 
 uint8_t lxwAlign(HAlign a)
 {

@@ -225,13 +225,16 @@ private Q_SLOTS:
     void refusedReportWritesNothing_data()
     {
         QTest::addColumn<Op>("op");
-        QTest::newRow("bad cell name") << Op::write(QStringLiteral("A0"), QStringLiteral("x"));
-        QTest::newRow("width past 255") << Op::columnWidth(QStringLiteral("A1"), QStringLiteral("A1"), 300);
-        QTest::newRow("text past a cell's limit") << Op::write(QStringLiteral("A2"), QString(32768, u'ж'));
+        QTest::addColumn<QString>("reason"); // what the message must say, in the user's language
+        QTest::newRow("bad cell name") << Op::write(QStringLiteral("A0"), QStringLiteral("x")) << QStringLiteral("A0");
+        QTest::newRow("width past 255") << Op::columnWidth(QStringLiteral("A1"), QStringLiteral("A1"), 300) << QStringLiteral("300");
+        QTest::newRow("text past a cell's limit") << Op::write(QStringLiteral("A2"), QString(32768, u'ж'))
+                                                  << QStringLiteral("текст длиннее 32767 знаков");
     }
     void refusedReportWritesNothing()
     {
         QFETCH(Op, op);
+        QFETCH(QString, reason);
         ReportCapture capture;
         sheet::SheetReport report = smallReport();
         report.ops << op;
@@ -241,7 +244,7 @@ private Q_SLOTS:
         } catch (const SpreadsheetError &e) {
             error = e.text();
         }
-        QVERIFY2(!error.isEmpty(), "the failure was not reported");
+        QVERIFY2(error.contains(reason), qPrintable(error));
         QVERIFY(capture.launched.isEmpty());
         QCOMPARE(capture.folderEntries(), QStringList());
     }
