@@ -33,7 +33,7 @@ void prepareApplication(QApplication &app)
         QApplication::installTranslator(translator);
 
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 256})
+    for (int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/podbor-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
     app.setQuitOnLastWindowClosed(false);

@@ -89,7 +89,7 @@ void TestAppServices::programIcon()
 {
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
     QVERIFY(sizes.contains(QSize(16, 16)));
-    QVERIFY(sizes.contains(QSize(256, 256)));
+    QVERIFY(sizes.contains(QSize(64, 64)));
 }
 
 PODBOR_GUI_TEST_MAIN(TestAppServices)
