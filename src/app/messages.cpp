@@ -15,12 +15,13 @@ Messages::Handler &handler()
 
 void Messages::setHandler(Handler h) { handler() = std::move(h); }
 
-void Messages::show(const QString &text)
+void Messages::show(const QString &text, Icon icon)
 {
     if (handler()) {
-        handler()(text);
+        handler()(text, icon);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, AppInfo::title(), text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(icon == Icon::Information ? QMessageBox::Information : QMessageBox::NoIcon, AppInfo::title(), text,
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }

@@ -7,9 +7,12 @@
 #include <functional>
 
 namespace Messages {
-void show(const QString &text);
+// Most messages carry no icon; a few are marked as information.
+enum class Icon { None, Information };
 
-using Handler = std::function<void(const QString &text)>;
+void show(const QString &text, Icon icon = Icon::None);
+
+using Handler = std::function<void(const QString &text, Icon icon)>;
 // An empty handler restores the real message box.
 void setHandler(Handler handler);
 } // namespace Messages

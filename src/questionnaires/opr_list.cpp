@@ -100,7 +100,7 @@ void TOprList::ComboBox19Change() { Panel3->Edit46->setEnabled(Panel3->ComboBox1
 void TOprList::writeQuestionnaire(const QList<int> &dropDownIndices, const std::function<sheet::SheetReport()> &buildReport)
 {
     if (!allDropDownsChosen(dropDownIndices)) {
-        Messages::show(incompleteChoiceMessage());
+        Messages::show(incompleteChoiceMessage(), Messages::Icon::Information);
         return;
     }
     const sheet::SheetReport report = buildReport();

@@ -324,6 +324,7 @@ void TestHub::versionMessage()
 {
     clickTrigger(u"N11"_qs);
     QCOMPARE(m_dialogs->messages, QStringList{u"Версия программы 2.03. Дата создания 01.07.2013"_qs});
+    QCOMPARE(m_dialogs->messageIcons, QList<Messages::Icon>{Messages::Icon::None});
     QVERIFY(MainForm->isEnabled());
 }
 

@@ -650,6 +650,7 @@ void TestOprList::validation()
         before << box->currentIndex();
     click(button);
     QCOMPARE(m_dialogs->messages, QStringList{kIncomplete});
+    QCOMPARE(m_dialogs->messageIcons, QList<Messages::Icon>{Messages::Icon::Information});
     QVERIFY(m_dialogs->errors.isEmpty());
     QVERIFY(m_reports.launched.isEmpty());
     QVERIFY(OprList->isVisible());

@@ -18,7 +18,10 @@ class CapturedDialogs {
 public:
     CapturedDialogs()
     {
-        Messages::setHandler([this](const QString &text) { messages << text; });
+        Messages::setHandler([this](const QString &text, Messages::Icon icon) {
+            messages << text;
+            messageIcons << icon;
+        });
         ErrorReport::setHandler([this](const QString &text) { errors << text; });
         FileDialogs::setHandler([this](FileDialogs::Kind kind, const QString &filter, const QString &suffix) {
             fileRequests.append({kind, filter, suffix});
@@ -37,12 +40,14 @@ public:
     void clear()
     {
         messages.clear();
+        messageIcons.clear();
         errors.clear();
         fileRequests.clear();
         fileAnswers.clear();
     }
 
     QStringList messages;              // texts of message boxes, in order
+    QList<Messages::Icon> messageIcons; // their icons, in the same order
     QStringList errors;                // texts of error reports, as shown
     QList<FileDialogRequest> fileRequests;
     QStringList fileAnswers;           // what the next dialogs answer ("" = cancel)
