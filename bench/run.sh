@@ -11,9 +11,7 @@ start_runs=20
 if [[ "${1:-}" =~ ^[0-9]+$ ]]; then start_runs=$1; shift; fi
 [ "${1:-}" = "--" ] && shift
 
-scripts/setup.sh test
-dpkg-query -W -f='${Status}' libbenchmark-dev 2>/dev/null | grep -q 'install ok installed' \
-  || { apt-get update -q && apt-get install -y -q --no-install-recommends libbenchmark-dev; }
+scripts/setup.sh bench
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DPODBOR_BENCHMARKS=ON >/dev/null
 cmake --build build-bench --parallel "$(nproc)" --target bench_podbor bench_start

@@ -9,8 +9,8 @@
 #   fuzz/run.sh 600                  every target, 600 s each (or FUZZ_SECONDS=600)
 #   fuzz/run.sh 30 fuzz_blank_codec  one target
 #
-# Needs the project's build packages (scripts/setup.sh build); installs clang
-# and its runtime libraries when they are missing.
+# Installs what is missing first (scripts/setup.sh fuzz: the build packages,
+# clang and its runtime libraries).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,17 +19,7 @@ seconds="${1:-${FUZZ_SECONDS:-60}}"
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(fuzz_read_number fuzz_format_general fuzz_blank_codec)
 
-missing=()
-command -v clang++ >/dev/null || missing+=(clang)
-dpkg-query -W -f='${Status}' libclang-rt-14-dev 2>/dev/null | grep -q 'install ok installed' || missing+=(libclang-rt-14-dev)
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -q
-  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+scripts/setup.sh fuzz
 
 build="build-fuzz"
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

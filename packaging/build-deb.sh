@@ -4,22 +4,7 @@
 #   packaging/build-deb.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh build
-
-# cpack's DEB generator needs dpkg-shlibdeps (dpkg-dev) and file(1) to list
-# the shared libraries the executable depends on.
-missing=()
-for p in dpkg-dev file; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -q
-  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+scripts/setup.sh package
 
 cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-package --parallel "$(nproc)"

@@ -2,6 +2,9 @@
 # Installs the Debian packages the project needs, and only those that are missing.
 #   scripts/setup.sh build   what building and running the program needs
 #   scripts/setup.sh test    the above plus what the test suites need
+#   scripts/setup.sh package what building the Debian package needs
+#   scripts/setup.sh bench   what the benchmarks need
+#   scripts/setup.sh fuzz    what the fuzzers need (clang)
 set -euo pipefail
 
 build_packages=(
@@ -18,7 +21,13 @@ packages=("${build_packages[@]}")
 case "${1:-build}" in
   build) packages+=("${run_packages[@]}") ;;
   test) packages+=("${test_packages[@]}") ;;
-  *) echo "usage: $0 build|test" >&2; exit 2 ;;
+  # cpack's DEB generator lists the executable's libraries with
+  # dpkg-shlibdeps (dpkg-dev) and file(1).
+  package) packages+=(dpkg-dev file) ;;
+  # The start is timed under a real X server.
+  bench) packages+=(libbenchmark-dev xvfb) ;;
+  fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  *) echo "usage: $0 build|test|package|bench|fuzz" >&2; exit 2 ;;
 esac
 
 missing=()
