@@ -7,9 +7,9 @@
 #include "app/windows.h"
 #include "selection/select_rt_form.h"
 #include "support/captured_dialogs.h"
-#include "support/find_control.h"
 #include "support/selection_messages.h"
 #include "support/test_main.h"
+#include "selection_controls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+using namespace selection_window;
 
 using namespace Qt::StringLiterals;
 
@@ -68,19 +70,7 @@ private Q_SLOTS:
     void captionOfNoVariant();
 
 private:
-    template <typename T>
-    T *control(const QString &name) const
-    {
-        return findControl<T>(SelectRtForm, name);
-    }
-    QLineEdit *edit(int n) const { return control<QLineEdit>(u"Edit"_s + QString::number(n)); }
-    QComboBox *list(int n) const { return control<QComboBox>(u"ComboBox"_s + QString::number(n)); }
     QPlainTextEdit *pane(const QString &name) const { return control<QPlainTextEdit>(name); }
-    QStringList resultLines() const
-    {
-        const QString text = pane(u"Memo2"_s)->toPlainText();
-        return text.isEmpty() ? QStringList() : text.split(u'\n');
-    }
     QStringList visibleDescriptionPanes() const
     {
         QStringList visible;

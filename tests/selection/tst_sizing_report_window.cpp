@@ -7,10 +7,10 @@
 #include "selection/select_rt_form.h"
 #include "spreadsheet/excel_application.h"
 #include "support/captured_dialogs.h"
-#include "support/find_control.h"
 #include "support/report_capture.h"
 #include "support/test_main.h"
 #include "support/xlsx_reader.h"
+#include "selection_controls.h"
 
 #include <QComboBox>
 #include <QJsonArray>
@@ -20,6 +20,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace selection_window;
 
 using namespace Qt::StringLiterals;
 
@@ -38,18 +40,6 @@ private Q_SLOTS:
     void everyVariantNamesTheSheetAlike();
 
 private:
-    template <typename T>
-    T *control(const QString &name) const
-    {
-        return findControl<T>(SelectRtForm, name);
-    }
-    QLineEdit *edit(int n) const { return control<QLineEdit>(u"Edit"_s + QString::number(n)); }
-    QComboBox *list(int n) const { return control<QComboBox>(u"ComboBox"_s + QString::number(n)); }
-    QStringList paneLines() const
-    {
-        const QString text = control<QPlainTextEdit>(u"Memo2"_s)->toPlainText();
-        return text.isEmpty() ? QStringList() : text.split(u'\n');
-    }
     void chooseWorkingUnits() const
     {
         list(1)->setCurrentIndex(1);
@@ -133,13 +123,13 @@ void TestSizingReportWindow::cleanup()
 void TestSizingReportWindow::emptyPaneIsSizedFirst()
 {
     chooseWorkingUnits();
-    QVERIFY(paneLines().isEmpty());
+    QVERIFY(resultLines().isEmpty());
     const QJsonObject sheet = report();
     QVERIFY(!sheet.isEmpty());
     QCOMPARE(m_dialogs->messages, QStringList());
     QCOMPARE(m_dialogs->errors, QStringList());
 
-    const QStringList lines = paneLines();
+    const QStringList lines = resultLines();
     QCOMPARE(lines.size(), 9);
     QCOMPARE(sheet.value(u"name"_s).toString(), u"Подбор ЭВ"_s);
     QCOMPARE(cellText(sheet, u"A1"_s), u"Регулирующий гидроэлеватор"_s);
@@ -195,14 +185,14 @@ void TestSizingReportWindow::changedInputsBesideEarlierLines()
 {
     chooseWorkingUnits();
     QTest::mouseClick(control<QPushButton>(u"Button1"_s), Qt::LeftButton);
-    const QStringList lines = paneLines();
+    const QStringList lines = resultLines();
     edit(1)->setText(u"6"_s);
     list(2)->setCurrentIndex(2);
     const QJsonObject sheet = report();
     QCOMPARE(cellText(sheet, u"B6"_s), u"6"_s);
     QCOMPARE(cellText(sheet, u"C6"_s), u"Мпа"_s);
     QCOMPARE(resultRows(sheet), lines);
-    QCOMPARE(paneLines(), lines);
+    QCOMPARE(resultLines(), lines);
 }
 
 void TestSizingReportWindow::mathErrorLinesAreReported()
@@ -212,7 +202,7 @@ void TestSizingReportWindow::mathErrorLinesAreReported()
     const QJsonObject sheet = report();
     QCOMPARE(m_dialogs->messages, QStringList{u"Неправильный ввод данных.!!!"_s});
     QCOMPARE(resultRows(sheet).size(), 3);
-    QCOMPARE(resultRows(sheet), paneLines());
+    QCOMPARE(resultRows(sheet), resultLines());
 }
 
 void TestSizingReportWindow::everyVariantNamesTheSheetAlike()
