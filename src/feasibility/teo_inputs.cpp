@@ -1,6 +1,7 @@
 #include "feasibility/teo_inputs.h"
 
 #include "common/numbers.h"
+#include "common/one_line_text.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ double nightHours(double startHour, double endHour)
 
 bool readTeoInputs(const TeoInputTexts &texts, int choice, TTeoBlank &blank)
 {
-    blank.ObjectName = cutObjectName(texts.objectName);
+    blank.ObjectName = cutObjectName(oneLineText(texts.objectName));
     if (!readReal(texts.gkalPrice, blank.GkalPrice))
         return false;
     const std::optional<int> days = readInteger(texts.days);

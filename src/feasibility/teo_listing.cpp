@@ -1,6 +1,7 @@
 #include "feasibility/teo_listing.h"
 
 #include "common/numbers.h"
+#include "common/one_line_text.h"
 #include "feasibility/teo_inputs.h"
 
 namespace {
@@ -40,8 +41,8 @@ QStringList hotWaterListing(const TTeoBlank &b)
 
 QStringList studyHeader(const QString &systemText, const QString &typedObjectName, const QString &typedPrice)
 {
-    return {QStringLiteral("Технико-экономическое обоснование реконструкции ИТП"), systemText, typedObjectName,
-            QStringLiteral("при стоимости одной Гкал ") + typedPrice, QString()};
+    return {QStringLiteral("Технико-экономическое обоснование реконструкции ИТП"), systemText,
+            oneLineText(typedObjectName), QStringLiteral("при стоимости одной Гкал ") + oneLineText(typedPrice), QString()};
 }
 
 QStringList inputListing(const TTeoBlank &blank, int choice)

@@ -7,6 +7,7 @@
 #include "app/window_look.h"
 #include "app/windows.h"
 #include "common/numbers.h"
+#include "common/one_line_text.h"
 #include "feasibility/teo_blank_file.h"
 #include "feasibility/teo_inputs.h"
 #include "feasibility/teo_listing.h"
@@ -45,6 +46,17 @@ TTexOb::TTexOb(QWidget *parent) : QMainWindow(parent)
     createHeatingGroup(client);
     createHotWaterGroup(client);
     setFixedClientSize(this, 953, 427);
+
+    // The object name is one line: a pasted line break or other control
+    // character shows as a space at once, as it will in the pane and sheet.
+    connect(Edit2, &QLineEdit::textChanged, this, [this](const QString &text) {
+        const QString line = oneLineText(text);
+        if (line == text)
+            return;
+        const int cursor = Edit2->cursorPosition();
+        Edit2->setText(line);
+        Edit2->setCursorPosition(cursor);
+    });
 }
 
 void TTexOb::showEvent(QShowEvent *event)
@@ -218,7 +230,7 @@ void TTexOb::N3Click()
 // their controls keep what they show.
 void TTexOb::fillControls(const TTeoBlank &b)
 {
-    Edit2->setText(b.ObjectName);
+    Edit2->setText(oneLineText(b.ObjectName));
     Edit3->setText(formatGeneral(b.GkalPrice));
     Edit4->setText(QString::number(b.Days));
     Edit11->setText(formatGeneral(b.LoadOt));

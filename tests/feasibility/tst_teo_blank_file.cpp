@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdint>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -106,6 +107,8 @@ private Q_SLOTS:
     void loadsTheFirst256Bytes();
     void unreadableFiles_data();
     void unreadableFiles();
+    void somethingElseThanAFile_data();
+    void somethingElseThanAFile();
     void failedSaveLeavesTheOldBlank();
     void saveIntoAMissingFolder();
     void generalNumberFormat_data();
@@ -206,6 +209,44 @@ void TestTeoBlankFile::unreadableFiles()
     if (!content.isNull())
         writeFile(path, content);
     QCOMPARE(errorOf([&] { loadBlankFile(path); }), error);
+}
+
+// A FIFO must not freeze the program (opening it for reading would wait for a
+// writer), and a save must leave a FIFO or folder of the chosen name alone.
+void TestTeoBlankFile::somethingElseThanAFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << u"fifo"_s;
+    QTest::newRow("link to a FIFO") << u"link to fifo"_s;
+    QTest::newRow("folder") << u"folder"_s;
+    QTest::newRow("device") << u"device"_s;
+}
+
+void TestTeoBlankFile::somethingElseThanAFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(u"pipe.teo"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString path = fifo;
+    if (kind == u"link to fifo"_s) {
+        path = dir.filePath(u"link.teo"_s);
+        QVERIFY(QFile::link(fifo, path));
+    } else if (kind == u"folder"_s) {
+        path = dir.filePath(u"folder.teo"_s);
+        QVERIFY(QDir(dir.path()).mkdir(u"folder.teo"_s));
+    } else if (kind == u"device"_s) {
+        path = u"/dev/zero"_s; // reads would go on for ever; never saved to
+    }
+
+    QCOMPARE(errorOf([&] { loadBlankFile(path); }), QString::fromLatin1(notRegularFileText));
+    if (kind == u"device"_s)
+        return;
+    QCOMPARE(errorOf([&] { saveBlankFile(path, fixtureRecord()); }), QString::fromLatin1(notRegularFileText));
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &info), 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
+    QVERIFY(kind != u"folder"_s || QFileInfo(path).isDir());
 }
 
 // The write runs out of room half-way (a file size limit stands in for a full

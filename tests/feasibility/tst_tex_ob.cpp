@@ -5,11 +5,14 @@
 #include "app/main_form.h"
 #include "app/startup.h"
 #include "app/windows.h"
+#include "feasibility/teo_blank_file.h"
 #include "feasibility/tex_ob.h"
+#include "app/file_dialogs.h"
 #include "support/captured_dialogs.h"
 #include "support/report_capture.h"
 #include "support/test_main.h"
 #include "support/xlsx_reader.h"
+#include "teo_fixtures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -122,6 +125,8 @@ private Q_SLOTS:
     void loadCancelledChangesNothing();
     void exportOfAnEmptyPane();
     void exportWritesThePane();
+    void objectNameStaysOneLine_data();
+    void objectNameStaysOneLine();
 };
 
 void TestTexOb::init()
@@ -615,6 +620,62 @@ void TestTexOb::exportWritesThePane()
     }
     QCOMPARE(merged.size(), lines.size());
     QVERIFY(cellText(sheet, u"A%1"_s.arg(lines.indexOf(u"ГОРЯЧЕЕ ВОДОСНАБЖЕНИЕ."_s) + 3)).startsWith(u" -\u00A0"_s));
+}
+
+// A pasted line break or a NUL in the one-line name, typed or from a blank's
+// name bytes, must neither split the pane's name line nor shift the report's
+// rows; the name shows its control characters as spaces everywhere.
+void TestTexOb::objectNameStaysOneLine_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fromBlank");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("typed line break") << u"Дом\nНомер 5"_s << false << u"Дом Номер 5"_s;
+    QTest::newRow("typed CR LF and tab") << u"Дом\r\nНомер\t5"_s << false << u"Дом  Номер 5"_s;
+    QTest::newRow("typed NUL") << u"Дом"_s + QChar(0) + u"5"_s << false << u"Дом 5"_s;
+    QTest::newRow("typed paragraph separator") << u"Дом\u20295"_s << false << u"Дом 5"_s;
+    QTest::newRow("blank with line break and NUL") << u"Дом\n"_s + QChar(0) + u"5"_s << true << u"Дом  5"_s;
+}
+
+void TestTexOb::objectNameStaysOneLine()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fromBlank);
+    QFETCH(QString, shown);
+    CapturedDialogs dialogs;
+    if (fromBlank) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"name.teo"_s);
+        TTeoBlank blank = workedExampleBlank();
+        blank.ObjectName = name;
+        saveBlankFile(path, blank);
+        FileDialogs::setHandler([&](FileDialogs::Kind, const QString &, const QString &) { return path; });
+        trigger(u"N3"_s);
+        QCOMPARE(dialogs.errors, QStringList());
+    } else {
+        setText(u"Edit2"_s, name);
+    }
+    QCOMPARE(edit(u"Edit2"_s)->text(), shown);
+    choose(3);
+    chooseUnits(2, 2);
+    calculate();
+    QCOMPARE(dialogs.errors, QStringList());
+    QStringList expected = header(systems[3]);
+    expected[2] = shown;
+    if (fromBlank)
+        expected[3] = u"при стоимости одной Гкал 1606,29"_s;
+    QCOMPARE(pane().mid(0, 5), expected);
+    QCOMPARE(TeoBlank.ObjectName, shown);
+
+    ReportCapture reports;
+    control<QPushButton>(u"Button1"_s)->click();
+    QCOMPARE(dialogs.errors, QStringList());
+    QCOMPARE(reports.launched.size(), 1);
+    const QJsonObject sheet = readFirstSheet(reports.launched[0]);
+    QCOMPARE(sheet.value(u"name"_s).toString(), u"ТЭО"_s + shown);
+    QCOMPARE(cellText(sheet, u"A3"_s), shown);
+    QCOMPARE(cellText(sheet, u"A4"_s), expected[3]);
+    QCOMPARE(sheet.value(u"cells"_s).toObject().value(u"A4"_s).toObject().value(u"align"_s).toString(), u"center"_s);
 }
 
 PODBOR_GUI_TEST_MAIN(TestTexOb)
