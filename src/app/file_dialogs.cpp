@@ -1,6 +1,10 @@
 #include "app/file_dialogs.h"
 
+#include "app/messages.h"
+
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QStringList>
 
 namespace {
@@ -10,11 +14,39 @@ FileDialogs::Handler &handler()
     return h;
 }
 
+// Qt's own file dialog reads a typed name with a double quote as a list of
+// quoted names ("a" "b") and would hand back another file than the one typed.
+// Such a name is taken only when it is the file picked in the list; otherwise
+// the user is told and the dialog stays open.
+class SingleFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const auto *edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        const QString typed = edit ? edit->text() : QString();
+        if (typed.contains(u'"') && !isThePickedFile(typed)) {
+            Messages::show(QStringLiteral("Имя файла с кавычками (\") можно только выбрать в списке файлов, "
+                                          "но не ввести."));
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    bool isThePickedFile(const QString &typed) const
+    {
+        const QStringList files = selectedFiles();
+        return files.size() == 1 && QFileInfo(files.constFirst()).fileName() == typed;
+    }
+};
+
 QString runDialog(FileDialogs::Kind kind, QWidget *parent, const QString &filter, const QString &defaultSuffix)
 {
     if (handler())
         return handler()(kind, filter, defaultSuffix);
-    QFileDialog dialog(parent);
+    SingleFileDialog dialog(parent);
     dialog.setNameFilter(FileDialogs::toQtFilter(filter));
     dialog.setDefaultSuffix(defaultSuffix);
     if (kind == FileDialogs::Kind::Save) {

@@ -6,6 +6,11 @@
 #include "support/test_main.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QIcon>
 #include <QTest>
 #include <stdexcept>
@@ -20,6 +25,8 @@ private Q_SLOTS:
     void qtFilter();
     void regionalSettings();
     void programIcon();
+    void typedNameIsTheFileUsed_data();
+    void typedNameIsTheFileUsed();
 };
 
 void TestAppServices::fullStop_data()
@@ -90,6 +97,62 @@ void TestAppServices::programIcon()
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
     QVERIFY(sizes.contains(QSize(16, 16)));
     QVERIFY(sizes.contains(QSize(64, 64)));
+}
+
+// The real dialog: a typed name with a double quote must never come back as
+// another file (Qt reads quotes as separators of several names).
+void TestAppServices::typedNameIsTheFileUsed_data()
+{
+    QTest::addColumn<FileDialogs::Kind>("kind");
+    QTest::addColumn<QString>("typed"); // relative to a folder holding both files below
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("open: quote in the name") << FileDialogs::Kind::Open << u"quo'te\"s.teo"_qs << true;
+    QTest::newRow("open: quoted name") << FileDialogs::Kind::Open << u"\"s.teo\""_qs << true;
+    QTest::newRow("open: plain name") << FileDialogs::Kind::Open << u"s.teo"_qs << false;
+    QTest::newRow("save: quote in the name") << FileDialogs::Kind::Save << u"new\"s.teo"_qs << true;
+    QTest::newRow("save: plain new name") << FileDialogs::Kind::Save << u"new.teo"_qs << false;
+}
+
+void TestAppServices::typedNameIsTheFileUsed()
+{
+    QFETCH(FileDialogs::Kind, kind);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    for (const QString &name : {u"quo'te\"s.teo"_qs, u"s.teo"_qs}) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    CapturedDialogs dialogs;
+    FileDialogs::setHandler({}); // the real dialog, answered below
+
+    bool stayedOpen = false;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        dialog->findChild<QLineEdit *>(u"fileNameEdit"_qs)->setText(dir.filePath(typed));
+        static_cast<QDialog *>(dialog)->accept(); // as the dialog's own button does
+        stayedOpen = dialog->isVisible();
+        if (stayedOpen)
+            dialog->reject();
+    });
+    answer.start();
+    const QString chosen = kind == FileDialogs::Kind::Open
+                               ? FileDialogs::getOpenFileName(nullptr, u"Файл ТЭО|*.teo"_qs, u"teo"_qs)
+                               : FileDialogs::getSaveFileName(nullptr, u"Файл ТЭО|*.teo"_qs, u"teo"_qs);
+    QCOMPARE(stayedOpen, refused);
+    if (refused) {
+        QCOMPARE(chosen, QString());
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].contains(u"кавычк"_qs));
+    } else {
+        QCOMPARE(chosen, dir.filePath(typed));
+        QCOMPARE(dialogs.messages, QStringList());
+    }
 }
 
 PODBOR_GUI_TEST_MAIN(TestAppServices)
