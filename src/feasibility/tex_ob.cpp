@@ -4,6 +4,7 @@
 #include "app/file_dialogs.h"
 #include "app/messages.h"
 #include "app/placement.h"
+#include "app/report_action.h"
 #include "app/window_look.h"
 #include "app/windows.h"
 #include "common/numbers.h"
@@ -265,5 +266,5 @@ void TTexOb::Button1Click()
         Messages::show(QStringLiteral("Расчитайте ТЭО."));
         return;
     }
-    ErrorReport::guarded([this] { XLApp.writeReport(teoReport(paneLines(), TeoBlank.ObjectName)); });
+    ReportAction::run(XLApp, [this] { return teoReport(paneLines(), TeoBlank.ObjectName); });
 }

@@ -1,8 +1,8 @@
 #include "questionnaires/opr_list.h"
 
-#include "app/error_report.h"
 #include "app/messages.h"
 #include "app/placement.h"
+#include "app/report_action.h"
 #include "app/window_look.h"
 #include "app/windows.h"
 #include "questionnaires/block_heat_point_panel.h"
@@ -103,8 +103,7 @@ void TOprList::writeQuestionnaire(const QList<int> &dropDownIndices, const std::
         Messages::show(incompleteChoiceMessage(), Messages::Icon::Information);
         return;
     }
-    const sheet::SheetReport report = buildReport();
-    ErrorReport::guarded([&] { XLApp.writeReport(report); });
+    ReportAction::run(XLApp, buildReport);
 }
 
 void TOprList::Button1Click()

@@ -1,9 +1,9 @@
 #include "selection/select_rt_form.h"
 
-#include "app/error_report.h"
 #include "app/fixed_texts.h"
 #include "app/messages.h"
 #include "app/placement.h"
+#include "app/report_action.h"
 #include "app/window_look.h"
 #include "app/windows.h"
 #include "selection/selection_variant.h"
@@ -300,6 +300,5 @@ void TSelectRtForm::Button2Click()
     sources.resistanceUnit = ComboBox1->currentText();
     sources.resultLines = resultLines();
     sources.madeAt = QDateTime::currentDateTime();
-    const sheet::SheetReport report = selection::buildSizingReport(sources);
-    ErrorReport::guarded([this, &report] { XLApp.writeReport(report); });
+    ReportAction::run(XLApp, [&sources] { return selection::buildSizingReport(sources); });
 }

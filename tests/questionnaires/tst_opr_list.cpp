@@ -78,6 +78,8 @@ private Q_SLOTS:
     void validation();
     void enterInAFieldWritesNothing();
     void spreadsheetFailureIsReported();
+    void busyCursorWhileTheReportIsWritten_data();
+    void busyCursorWhileTheReportIsWritten();
     void individualWorkbook();
     void plateWorkbook();
     void blockWorkbook();
@@ -682,6 +684,38 @@ void TestOprList::spreadsheetFailureIsReported()
     QCOMPARE(m_dialogs->errors.size(), 1);
     QVERIFY(OprList->isVisible());
     QCOMPARE(child<QComboBox>(u"ComboBox1"_qs)->currentIndex(), 1);
+}
+
+void TestOprList::busyCursorWhileTheReportIsWritten_data()
+{
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("handed over") << false;
+    QTest::newRow("hand-off fails") << true;
+}
+
+// A long questionnaire takes a moment to write: the user sees the busy
+// cursor meanwhile, and the normal one again before any error box.
+void TestOprList::busyCursorWhileTheReportIsWritten()
+{
+    QFETCH(bool, fails);
+    const auto cursorShape = [] {
+        const QCursor *cursor = QApplication::overrideCursor();
+        return cursor ? int(cursor->shape()) : -1;
+    };
+    int duringHandOff = -2;
+    TExcelApplication::setLauncher([&](const QString &) {
+        duringHandOff = cursorShape();
+        if (fails)
+            throw SpreadsheetError(u"Не удалось открыть книгу"_qs);
+    });
+    int atErrorBox = -2;
+    ErrorReport::setHandler([&](const QString &) { atErrorBox = cursorShape(); });
+    open("N2");
+    chooseAll(u"Panel2"_qs);
+    click(u"Button2"_qs);
+    QCOMPARE(duringHandOff, int(Qt::WaitCursor));
+    QCOMPARE(atErrorBox, fails ? -1 : -2);
+    QCOMPARE(cursorShape(), -1);
 }
 
 void TestOprList::individualWorkbook()

@@ -1,0 +1,25 @@
+#include "app/report_action.h"
+
+#include "app/error_report.h"
+#include "spreadsheet/excel_application.h"
+
+#include <QApplication>
+#include <QCursor>
+
+namespace {
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+} // namespace
+
+void ReportAction::run(TExcelApplication &connection, const std::function<sheet::SheetReport()> &build)
+{
+    ErrorReport::guarded([&] {
+        const BusyCursor busy;
+        connection.writeReport(build());
+    });
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The one way a window turns a report button press into a workbook: the
+// report is built and written with the busy cursor showing (a long
+// questionnaire takes a moment), and whatever fails goes to the error report
+// once the cursor is back.
+
+#include "spreadsheet/sheet_report.h"
+
+#include <functional>
+
+class TExcelApplication;
+
+namespace ReportAction {
+void run(TExcelApplication &connection, const std::function<sheet::SheetReport()> &build);
+} // namespace ReportAction
