@@ -97,22 +97,6 @@ QString expectedSelectionOutcome(const QList<std::pair<QString, double>> &number
     return {};
 }
 
-// Paragraph breaks a typed text brings into the pane when it is listed as
-// typed: a line feed, a carriage return (with its line feed, one break) or a
-// paragraph separator.
-qsizetype paragraphBreaks(const QString &text)
-{
-    qsizetype breaks = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            continue;
-        if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator)
-            ++breaks;
-    }
-    return breaks;
-}
-
 // One press as it was set up, for the failure report.
 struct PressRecord {
     QStringList settings;
@@ -325,7 +309,7 @@ void TestMonkey::feasibilityWindow()
 
         bool allReadable = true;
         bool typedNonFinite = false; // a typed spelling of inf or nan is listed as typed
-        qsizetype headerSize = 5;    // the header's lines, more when a typed text breaks them
+        const qsizetype headerSize = 5; // one line each, whatever line breaks the typed texts hold
         const double hostility = random.pressHostility();
         for (int f = 0; f < fieldCount; ++f) {
             const Field &field = fields[f];
@@ -338,7 +322,6 @@ void TestMonkey::feasibilityWindow()
             record.add(QString::fromLatin1(field.name), printable(text));
             if (field.kind == Field::Name || field.name == QByteArrayView("Edit3")) {
                 typedNonFinite = typedNonFinite || showsNonFinite({text});
-                headerSize += paragraphBreaks(text);
             }
             if (field.kind == Field::Name || !field.readUnder(choice))
                 continue;
