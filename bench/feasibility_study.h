@@ -1,14 +1,11 @@
 #pragma once
-// The feasibility study of heating and hot water together (choice 3) as the
-// window computes it on "Рассчитать", from the window's default inputs with
-// both loads in Gcal/h: the header, the inputs read into the record, their
-// listing, the two calculations and the combined payback. Only filling the
-// pane is left out.
+// The feasibility study of heating and hot water together (choice 3), through
+// the action the window runs on "Рассчитать ТЭО", from the window's default
+// inputs with both loads in Gcal/h.
 
 #include "feasibility/teo_blank.h"
-#include "feasibility/teo_calculation.h"
 #include "feasibility/teo_inputs.h"
-#include "feasibility/teo_listing.h"
+#include "feasibility/teo_study.h"
 
 #include <QStringList>
 
@@ -45,16 +42,10 @@ inline TeoInputTexts defaultTeoTexts()
 // calculation fails (neither happens with the defaults).
 inline QStringList feasibilityStudyBoth(const TeoInputTexts &texts, TTeoBlank &blank)
 {
-    QStringList pane =
-        studyHeader(QStringLiteral("Система отопления и горячего водоснабжения"), texts.objectName, texts.gkalPrice);
-    if (!readTeoInputs(texts, HeatingAndHotWater, blank))
+    const TeoStudyResult study = feasibility::runTeoStudy(
+        {texts, HeatingAndHotWater, QStringLiteral("Система отопления и горячего водоснабжения")}, blank);
+    blank = study.record;
+    if (!study.paneLines || !study.message.isEmpty() || study.error)
         return {};
-    pane << inputListing(blank, HeatingAndHotWater);
-    const CalculationLines heating = teoOt(blank, HeatingAndHotWater);
-    const CalculationLines hotWater = teoGvs(blank, HeatingAndHotWater);
-    const CalculationLines payback = combinedPayback(blank, heating.saving, hotWater.saving);
-    if (heating.error || hotWater.error || payback.error)
-        return {};
-    pane << heating.lines << hotWater.lines << payback.lines;
-    return pane;
+    return *study.paneLines;
 }

@@ -1,5 +1,6 @@
 #include "feasibility/teo_calculation.h"
 
+#include "common/line_steps.h"
 #include "common/numbers.h"
 #include "feasibility/teo_inputs.h"
 
@@ -14,11 +15,7 @@ template <typename Steps>
 CalculationLines calculate(Steps steps)
 {
     CalculationLines result;
-    try {
-        result.saving = steps(result.lines);
-    } catch (const MathError &e) {
-        result.error = e.kind();
-    }
+    result.error = runLineSteps(result.lines, [&](QStringList &lines) { result.saving = steps(lines); });
     return result;
 }
 

@@ -13,6 +13,7 @@
 #include "feasibility/teo_inputs.h"
 #include "feasibility/teo_listing.h"
 #include "feasibility/teo_report.h"
+#include "feasibility/teo_study.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -31,8 +32,6 @@ namespace {
 const QString blankFilter = QStringLiteral("Файл ТЭО|*.teo|Все файлы|*.*");
 const QString blankSuffix = QStringLiteral("teo");
 constexpr int gcalPerHourUnit = 2;
-
-void showUnitMessage() { Messages::show(QStringLiteral("Выберите величину измерения нагрузки")); }
 } // namespace
 
 TTexOb::TTexOb(QWidget *parent) : QMainWindow(parent)
@@ -94,7 +93,7 @@ void TTexOb::ComboBox3Change()
 
 double TTexOb::TranslateLoad(int unitIndex, double value) const { return translateLoad(unitIndex, value); }
 
-bool TTexOb::ReadData()
+TeoInputTexts TTexOb::inputTexts() const
 {
     TeoInputTexts texts;
     texts.objectName = Edit2->text();
@@ -120,10 +119,14 @@ bool TTexOb::ReadData()
     texts.tempColdWinter = Edit6->text();
     texts.nightSetbackGvs = CheckBox1->isChecked();
     texts.costGvs = Edit7->text();
+    return texts;
+}
 
-    if (readTeoInputs(texts, ComboBox3->currentIndex(), TeoBlank))
+bool TTexOb::ReadData()
+{
+    if (readTeoInputs(inputTexts(), ComboBox3->currentIndex(), TeoBlank))
         return true;
-    Messages::show(QStringLiteral("Неправильный ввод данных. Дробные числа вводяться через запятую!!!"));
+    Messages::show(feasibility::conversionMessage());
     return false;
 }
 
@@ -133,63 +136,19 @@ void TTexOb::appendLines(const QStringList &lines)
         Memo1->appendPlainText(line);
 }
 
-double TTexOb::appendCalculation(const CalculationLines &calculation)
-{
-    appendLines(calculation.lines);
-    if (calculation.error)
-        throw MathError(*calculation.error);
-    return calculation.saving;
-}
-
-double TTexOb::TeoOt() { return appendCalculation(teoOt(TeoBlank, ComboBox3->currentIndex())); }
-
-double TTexOb::TeoGvs() { return appendCalculation(teoGvs(TeoBlank, ComboBox3->currentIndex())); }
-
 void TTexOb::Button2Click()
 {
-    const int choice = ComboBox3->currentIndex();
-    if (choice == NoSystem) {
-        Messages::show(QStringLiteral("Выберите систему для расчета ТЭО."));
-        return;
+    const TeoStudyResult study =
+        feasibility::runTeoStudy({inputTexts(), ComboBox3->currentIndex(), ComboBox3->currentText()}, TeoBlank);
+    TeoBlank = study.record;
+    if (study.paneLines) {
+        Memo1->clear();
+        appendLines(*study.paneLines);
     }
-    Memo1->clear();
-    appendLines(studyHeader(ComboBox3->currentText(), Edit2->text(), Edit3->text()));
-
-    // A missing unit is reported before a bad number, except for both systems,
-    // whose inputs are read first.
-    switch (choice) {
-    case Heating:
-        if (ComboBox4->currentIndex() == 0)
-            return showUnitMessage();
-        if (!ReadData())
-            return;
-        break;
-    case HotWater:
-        if (ComboBox1->currentIndex() == 0)
-            return showUnitMessage();
-        if (!ReadData())
-            return;
-        break;
-    default:
-        if (!ReadData())
-            return;
-        if (ComboBox4->currentIndex() == 0 || ComboBox1->currentIndex() == 0)
-            return showUnitMessage();
-        break;
-    }
-
-    appendLines(inputListing(TeoBlank, choice));
-    ErrorReport::guarded([this, choice] {
-        if (choice == Heating) {
-            TeoOt();
-        } else if (choice == HotWater) {
-            TeoGvs();
-        } else {
-            const double heatingSaving = TeoOt();
-            const double hotWaterSaving = TeoGvs();
-            appendCalculation(combinedPayback(TeoBlank, heatingSaving, hotWaterSaving));
-        }
-    });
+    if (!study.message.isEmpty())
+        Messages::show(study.message);
+    if (study.error)
+        ErrorReport::show(MathError(*study.error).text());
 }
 
 void TTexOb::setChoiceQuietly(int choice)

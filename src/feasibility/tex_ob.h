@@ -4,7 +4,7 @@
 // keep the inputs, and the report of the pane.
 
 #include "feasibility/teo_blank.h"
-#include "feasibility/teo_calculation.h"
+#include "feasibility/teo_inputs.h"
 #include "spreadsheet/excel_application.h"
 
 #include <QMainWindow>
@@ -30,8 +30,6 @@ public:
     void ComboBox3Change();
     bool ReadData();
     double TranslateLoad(int unitIndex, double value) const;
-    double TeoOt();
-    double TeoGvs();
     void Button1Click();
     void Button2Click();
     void N2Click();
@@ -49,10 +47,9 @@ private:
     void createHeatingGroup(QWidget *client);
     void createHotWaterGroup(QWidget *client);
 
+    TeoInputTexts inputTexts() const;
     void appendLines(const QStringList &lines);
     QStringList paneLines() const;
-    // Appends the lines of a calculation; rethrows its math error after them.
-    double appendCalculation(const CalculationLines &calculation);
     void setChoiceQuietly(int choice);
     void fillControls(const TTeoBlank &blank);
 

@@ -49,19 +49,8 @@ SizingResult PodborZhN(const SizingInputs &in, int typeIndex, int rangeIndex)
         return notChosen;
     }
     return runProcedure([&](QStringList &lines) {
-        const Checked g = networkFlow(in);
-        lines << resultLine(QStringLiteral("Расход сетевой воды = "), g.value(), QStringLiteral(" т/час"));
-
-        const Checked dp = availablePressureDrop(in);
-        lines << resultLine(QStringLiteral("Перепад давления на регуляторе с учетом падения давления = "), dp.value(),
-                            QStringLiteral(" кгс/см2"));
-
-        const Checked kv = capacity(g, dp);
-        const Checked kvy = requiredCapacity(kv);
-        lines << resultLine(QStringLiteral("Пропускная способность регулятора = "), kv.value(), QStringLiteral(" м3/час"));
-        lines << resultLine(QStringLiteral("Условная пропускная способность регулятора = "), kvy.value(),
-                            QStringLiteral(" м3/час"));
-        lines << QString();
+        const Checked kvy =
+            capacityHeader(in, {QStringLiteral("регуляторе"), QStringLiteral("регулятора")}, lines).requiredCapacity;
 
         const CapacityTable &table = regulatorTable();
         for (qsizetype i = 1; i < table.size(); ++i)

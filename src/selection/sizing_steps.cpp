@@ -1,5 +1,6 @@
 #include "selection/sizing_steps.h"
 
+#include "common/line_steps.h"
 #include "common/numbers.h"
 
 namespace sizing {
@@ -32,14 +33,32 @@ QString resultLine(const QString &label, double value, const QString &unit)
     return label + formatFixed(value, 2) + unit;
 }
 
+CapacityFigures capacityHeader(const SizingInputs &in, const DeviceNoun &device, QStringList &lines)
+{
+    const Checked g = networkFlow(in);
+    lines << resultLine(QStringLiteral("Расход сетевой воды = "), g.value(), QStringLiteral(" т/час"));
+
+    const Checked dp = availablePressureDrop(in);
+    lines << resultLine(QStringLiteral("Перепад давления на ") + device.onIt
+                            + QStringLiteral(" с учетом падения давления = "),
+                        dp.value(), QStringLiteral(" кгс/см2"));
+
+    const Checked kv = capacity(g, dp);
+    const Checked kvy = requiredCapacity(kv);
+    lines << resultLine(QStringLiteral("Пропускная способность ") + device.ofIt + QStringLiteral(" = "), kv.value(),
+                        QStringLiteral(" м3/час"));
+    lines << resultLine(QStringLiteral("Условная пропускная способность ") + device.ofIt + QStringLiteral(" = "),
+                        kvy.value(), QStringLiteral(" м3/час"));
+    lines << QString();
+    return {g, kvy};
+}
+
 SizingResult runProcedure(const std::function<void(QStringList &lines)> &body)
 {
     SizingResult result;
-    try {
-        body(result.lines);
-    } catch (const MathError &error) {
+    if (const std::optional<MathError::Kind> error = runLineSteps(result.lines, body)) {
         result.outcome = SizingResult::Outcome::MathFailed;
-        result.mathErrorText = error.text();
+        result.mathErrorText = MathError(*error).text();
     }
     return result;
 }

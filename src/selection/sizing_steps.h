@@ -39,6 +39,20 @@ bool rowFits(const CapacityTable &table, qsizetype i, double required);
 // "label" + value with two decimals + "unit", nothing in between.
 QString resultLine(const QString &label, double value, const QString &unit = QString());
 
+// How the result lines name the device sized: "на клапане" / "клапана",
+// "на регуляторе" / "регулятора".
+struct DeviceNoun {
+    QString onIt; // after "на"
+    QString ofIt; // after "способность"
+};
+struct CapacityFigures {
+    Checked flow;             // G, t/h
+    Checked requiredCapacity; // Kvy, m³/h
+};
+// The five header lines of a valve or regulator: flow, pressure drop, Kv, Kvy
+// and an empty line; a failing step throws MathError after the lines before it.
+CapacityFigures capacityHeader(const SizingInputs &in, const DeviceNoun &device, QStringList &lines);
+
 // Runs a procedure body that appends lines; a math error ends it and keeps
 // the lines written so far.
 SizingResult runProcedure(const std::function<void(QStringList &lines)> &body);

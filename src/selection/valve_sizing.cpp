@@ -27,19 +27,7 @@ QList<qsizetype> proposedRows(const CapacityTable &table, double required)
 SizingResult sizeValve(const SizingInputs &in, const CapacityTable &table)
 {
     return runProcedure([&in, &table](QStringList &lines) {
-        const Checked g = networkFlow(in);
-        lines << resultLine(QStringLiteral("Расход сетевой воды = "), g.value(), QStringLiteral(" т/час"));
-
-        const Checked dp = availablePressureDrop(in);
-        lines << resultLine(QStringLiteral("Перепад давления на клапане с учетом падения давления = "), dp.value(),
-                            QStringLiteral(" кгс/см2"));
-
-        const Checked kv = capacity(g, dp);
-        const Checked kvy = requiredCapacity(kv);
-        lines << resultLine(QStringLiteral("Пропускная способность клапана = "), kv.value(), QStringLiteral(" м3/час"));
-        lines << resultLine(QStringLiteral("Условная пропускная способность клапана = "), kvy.value(),
-                            QStringLiteral(" м3/час"));
-        lines << QString();
+        const auto [g, kvy] = capacityHeader(in, {QStringLiteral("клапане"), QStringLiteral("клапана")}, lines);
 
         // The proposed rows share one capacity, hence one authority: the
         // pressure drop across the fully open valve (bar) as a share of the

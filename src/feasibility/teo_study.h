@@ -1,0 +1,39 @@
+#pragma once
+// What "Рассчитать ТЭО" does with the feasibility window's values, as one pure
+// action: the window copies its controls in, shows the pane lines, then the
+// message or the error, and keeps the record.
+
+#include "common/checked.h"
+#include "feasibility/teo_blank.h"
+#include "feasibility/teo_inputs.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct TeoStudyInputs {
+    TeoInputTexts texts;
+    int choice = NoSystem; // ComboBox3's index
+    QString choiceText;    // ComboBox3's text, the pane's second line
+};
+
+struct TeoStudyResult {
+    // What the result pane holds afterwards; nullopt leaves it as it was.
+    std::optional<QStringList> paneLines;
+    // A message box to show after filling the pane; empty when none.
+    QString message;
+    // The math error that stopped a calculation, for the error report; the
+    // pane keeps the lines listed before it.
+    std::optional<MathError::Kind> error;
+    // The record after reading: a field read before a bad one keeps its new value.
+    TTeoBlank record;
+};
+
+namespace feasibility {
+TeoStudyResult runTeoStudy(const TeoStudyInputs &inputs, const TTeoBlank &record);
+
+// The fixed messages of the action.
+QString noSystemMessage();
+QString loadUnitMessage();
+QString conversionMessage();
+} // namespace feasibility
