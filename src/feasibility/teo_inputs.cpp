@@ -2,10 +2,9 @@
 
 #include "common/numbers.h"
 #include "common/one_line_text.h"
+#include "common/units.h"
 
 namespace {
-
-constexpr double gcalPerHourInMegawatt = 0.8598;
 
 bool readReal(const QString &text, double &field)
 {
@@ -52,7 +51,8 @@ bool readHotWater(const TeoInputTexts &t, TTeoBlank &b)
 
 double translateLoad(int unitIndex, double value)
 {
-    return unitIndex == 1 ? value * gcalPerHourInMegawatt : value;
+    const double *factor = units::load().meaningAt(unitIndex);
+    return factor ? value * *factor : value;
 }
 
 double nightHours(double startHour, double endHour)

@@ -9,6 +9,7 @@
 #include "app/windows.h"
 #include "common/numbers.h"
 #include "common/one_line_text.h"
+#include "common/units.h"
 #include "feasibility/teo_blank_file.h"
 #include "feasibility/teo_inputs.h"
 #include "feasibility/teo_listing.h"
@@ -31,7 +32,6 @@ TTeoBlank TeoBlank;
 namespace {
 const QString blankFilter = QStringLiteral("Файл ТЭО|*.teo|Все файлы|*.*");
 const QString blankSuffix = QStringLiteral("teo");
-constexpr int gcalPerHourUnit = 2;
 } // namespace
 
 TTexOb::TTexOb(QWidget *parent) : QMainWindow(parent)
@@ -194,13 +194,13 @@ void TTexOb::fillControls(const TTeoBlank &b)
     Edit3->setText(formatGeneral(b.GkalPrice));
     Edit4->setText(QString::number(b.Days));
     Edit11->setText(formatGeneral(b.LoadOt));
-    ComboBox4->setCurrentIndex(gcalPerHourUnit);
+    ComboBox4->setCurrentIndex(units::workingUnitIndex(units::load()));
     Edit9->setText(formatGeneral(b.TempOutMean));
     Edit10->setText(formatGeneral(b.TempOutCold));
     CheckBox2->setChecked(b.NightSetback);
     Edit13->setText(formatGeneral(b.CostOt));
     Edit12->setText(formatGeneral(b.LoadGvs));
-    ComboBox1->setCurrentIndex(gcalPerHourUnit);
+    ComboBox1->setCurrentIndex(units::workingUnitIndex(units::load()));
     Edit5->setText(formatGeneral(b.TempColdSummer));
     Edit6->setText(formatGeneral(b.TempColdWinter));
     CheckBox1->setChecked(b.NightSetbackGvs);

@@ -3,6 +3,8 @@
 
 #include "feasibility/tex_ob.h"
 
+#include "common/units.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,11 +57,6 @@ QCheckBox *checkBox(QWidget *parent, const char *name, const QString &text, QRec
     c->setChecked(true);
     c->setGeometry(place);
     return c;
-}
-
-QStringList loadUnits()
-{
-    return {QStringLiteral("Выберите величину"), QStringLiteral("МВт"), QStringLiteral("Гкал/час")};
 }
 
 QStringList hours()
@@ -127,7 +124,7 @@ void TTexOb::createHeatingGroup(QWidget *client)
 
     label(g, "Label10", QStringLiteral("Средний часовой расход тепла за отопительный период"), {8, 18, 338, 16});
     Edit11 = edit(g, "Edit11", QStringLiteral("0,15"), {348, 16, 48, 21});
-    ComboBox4 = pickList(g, "ComboBox4", loadUnits(), 0, {400, 16, 81, 21});
+    ComboBox4 = pickList(g, "ComboBox4", units::load().items(), 0, {400, 16, 81, 21});
 
     auto *indoor = named(new QGroupBox(QStringLiteral("Температура внутреннего воздуха отапливаемых зданий"), g), "GroupBox3");
     indoor->setGeometry(8, 40, 473, 46);
@@ -167,7 +164,7 @@ void TTexOb::createHotWaterGroup(QWidget *client)
 
     label(g, "Label11", QStringLiteral("Среднечасовой расход тепла за отопительный период"), {8, 18, 338, 16});
     Edit12 = edit(g, "Edit12", QStringLiteral("0,11"), {348, 16, 48, 21});
-    ComboBox1 = pickList(g, "ComboBox1", loadUnits(), 0, {400, 16, 81, 21});
+    ComboBox1 = pickList(g, "ComboBox1", units::load().items(), 0, {400, 16, 81, 21});
     label(g, "Label13", QStringLiteral("Температура горячей воды"), {8, 43, 405, 16});
     Edit1 = edit(g, "Edit1", QStringLiteral("55"), {420, 40, 61, 21});
     label(g, "Label4", QStringLiteral("Температура холодно (водопроводной) воды в летний период"), {8, 67, 405, 16});

@@ -19,24 +19,35 @@ const CapacityTable &regulatorTable()
     return table;
 }
 
+const ChoiceList<QString> &regulatorTypes()
+{
+    static const ChoiceList<QString> list{
+        QStringLiteral("Выберите регулятор давления и перепада"),
+        {{QStringLiteral("РЕГУЛЯТОР ПЕРЕПАДА ДАВЛЕНИЯ ПРЯМОГО ДЕЙСТВИЯ ЖН"), QStringLiteral("ЖН")},
+         {QStringLiteral("РЕГУЛЯТОР ДАВЛЕНИЯ ПРЯМОГО ДЕЙСТВИЯ \"ПОСЛЕ СЕБЯ\" ЛУ-А"), QStringLiteral("ЛУ-А")},
+         {QStringLiteral("РЕГУЛЯТОР ДАВЛЕНИЯ ПРЯМОГО ДЕЙСТВИЯ \"ДО СЕБЯ\" ЛУ-В"), QStringLiteral("ЛУ-В")}}};
+    return list;
+}
+
+const ChoiceList<QString> &regulatorRanges()
+{
+    static const ChoiceList<QString> list{QStringLiteral("Выберите диапазон настройки"),
+                                          {{QStringLiteral("от 0,04 МПа до 0,16 МПа"), QStringLiteral(".1.1")},
+                                           {QStringLiteral("от 0,1 МПа до 0,4 МПа"), QStringLiteral(".2.1")},
+                                           {QStringLiteral("от 0,3 МПа до 0,7 МПа"), QStringLiteral(".3.1")}}};
+    return list;
+}
+
 QString regulatorSeries(int typeIndex)
 {
-    switch (typeIndex) {
-    case 1: return QStringLiteral("ЖН");
-    case 2: return QStringLiteral("ЛУ-А");
-    case 3: return QStringLiteral("ЛУ-В");
-    default: return {};
-    }
+    const QString *series = regulatorTypes().meaningAt(typeIndex);
+    return series ? *series : QString();
 }
 
 QString regulatorRangeSuffix(int rangeIndex)
 {
-    switch (rangeIndex) {
-    case 1: return QStringLiteral(".1.1"); // 0,04 to 0,16 MPa
-    case 2: return QStringLiteral(".2.1"); // 0,1 to 0,4 MPa
-    case 3: return QStringLiteral(".3.1"); // 0,3 to 0,7 MPa
-    default: return {};
-    }
+    const QString *suffix = regulatorRanges().meaningAt(rangeIndex);
+    return suffix ? *suffix : QString();
 }
 
 SizingResult PodborZhN(const SizingInputs &in, int typeIndex, int rangeIndex)

@@ -4,6 +4,7 @@
 // the series of the chosen type, the size of the row whose capacity is the
 // next above the required one, and the suffix of the chosen setting range.
 
+#include "common/choice_list.h"
 #include "selection/sizing_inputs.h"
 #include "selection/sizing_steps.h"
 
@@ -11,6 +12,11 @@ namespace sizing {
 
 // Size parts and nominal capacities of the range, row 0 a sentinel.
 const CapacityTable &regulatorTable();
+
+// The window's lists of regulator types (meaning the series of the name) and
+// setting ranges (meaning the name's suffix).
+const ChoiceList<QString> &regulatorTypes();
+const ChoiceList<QString> &regulatorRanges();
 
 // Series of regulator type 1..3 and suffix of setting range 1..3 (the item
 // indices of their lists); empty for any other index.

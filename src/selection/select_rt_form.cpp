@@ -6,6 +6,8 @@
 #include "app/report_action.h"
 #include "app/window_look.h"
 #include "app/windows.h"
+#include "common/units.h"
+#include "selection/regulator_sizing.h"
 #include "selection/selection_variant.h"
 #include "selection/sizing_action.h"
 #include "selection/sizing_report.h"
@@ -26,11 +28,6 @@
 namespace {
 constexpr int kClientWidth = 946;
 constexpr int kClientHeight = 445;
-
-QStringList pressureUnits()
-{
-    return {QStringLiteral("Выберите величину"), QStringLiteral("Бар"), QStringLiteral("Мпа"), QStringLiteral("кг/см2")};
-}
 
 QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &text, QRect geometry)
 {
@@ -97,16 +94,8 @@ TSelectRtForm::TSelectRtForm(QWidget *parent) : QMainWindow(parent)
 void TSelectRtForm::createControls(QWidget *client)
 {
     // Created back to front: the regulator lists lie under the description panes.
-    ComboBox5 = makeList(client, "ComboBox5",
-                         {QStringLiteral("Выберите регулятор давления и перепада"),
-                          QStringLiteral("РЕГУЛЯТОР ПЕРЕПАДА ДАВЛЕНИЯ ПРЯМОГО ДЕЙСТВИЯ ЖН"),
-                          QStringLiteral("РЕГУЛЯТОР ДАВЛЕНИЯ ПРЯМОГО ДЕЙСТВИЯ \"ПОСЛЕ СЕБЯ\" ЛУ-А"),
-                          QStringLiteral("РЕГУЛЯТОР ДАВЛЕНИЯ ПРЯМОГО ДЕЙСТВИЯ \"ДО СЕБЯ\" ЛУ-В")},
-                         {8, 296, 489, 21});
-    ComboBox6 = makeList(client, "ComboBox6",
-                         {QStringLiteral("Выберите диапазон настройки"), QStringLiteral("от 0,04 МПа до 0,16 МПа"),
-                          QStringLiteral("от 0,1 МПа до 0,4 МПа"), QStringLiteral("от 0,3 МПа до 0,7 МПа")},
-                         {8, 328, 489, 21});
+    ComboBox5 = makeList(client, "ComboBox5", sizing::regulatorTypes().items(), {8, 296, 489, 21});
+    ComboBox6 = makeList(client, "ComboBox6", sizing::regulatorRanges().items(), {8, 328, 489, 21});
 
     const QRect fullPane(0, 0, 505, 417);
     Memo1 = makePane(client, "Memo1", FixedTexts::resourceText(QStringLiteral("selection_hydro_elevator")), true, fullPane);
@@ -121,18 +110,15 @@ void TSelectRtForm::createControls(QWidget *client)
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 
     Edit1 = makeEdit(client, "Edit1", QStringLiteral("4"), {744, 40, 65, 21});
-    ComboBox2 = makeList(client, "ComboBox2", pressureUnits(), {816, 40, 129, 21});
+    ComboBox2 = makeList(client, "ComboBox2", units::pressure().items(), {816, 40, 129, 21});
     Edit2 = makeEdit(client, "Edit2", QStringLiteral("3,8"), {744, 64, 65, 21});
-    ComboBox3 = makeList(client, "ComboBox3", pressureUnits(), {815, 64, 130, 21});
+    ComboBox3 = makeList(client, "ComboBox3", units::pressure().items(), {815, 64, 130, 21});
     Edit3 = makeEdit(client, "Edit3", QStringLiteral("115"), {744, 88, 89, 21});
     Edit4 = makeEdit(client, "Edit4", QStringLiteral("70"), {856, 88, 81, 21});
     Edit5 = makeEdit(client, "Edit5", QStringLiteral("0,08"), {744, 112, 65, 21});
-    ComboBox4 = makeList(client, "ComboBox4",
-                         {QStringLiteral("Выберите величину"), QStringLiteral("МВт"), QStringLiteral("Гкал/час")},
-                         {816, 112, 129, 21});
+    ComboBox4 = makeList(client, "ComboBox4", units::load().items(), {816, 112, 129, 21});
     Edit6 = makeEdit(client, "Edit6", QStringLiteral("1"), {744, 136, 65, 21});
-    ComboBox1 = makeList(client, "ComboBox1", {QStringLiteral("Выберите величину"), QStringLiteral("М.в,стб.")},
-                         {816, 136, 129, 21});
+    ComboBox1 = makeList(client, "ComboBox1", units::resistance().items(), {816, 136, 129, 21});
 
     Button1 = makeButton(client, "Button1", QStringLiteral("Подобрать"), {512, 160, 433, 17});
     connect(Button1, &QPushButton::clicked, this, &TSelectRtForm::Button1Click);
