@@ -12,25 +12,23 @@ namespace {
 
 constexpr qsizetype nameLengthOffset = 0;
 constexpr qsizetype nameOffset = 1;
-constexpr qsizetype gkalPriceOffset = 104;
-constexpr qsizetype costTotalOffset = 112;
 constexpr qsizetype daysOffset = 120;
-constexpr qsizetype loadOtOffset = 128;
-constexpr qsizetype tempExistOffset = 136;
-constexpr qsizetype tempReqOffset = 144;
-constexpr qsizetype tempNightOffset = 152;
-constexpr qsizetype tempOutMeanOffset = 160;
-constexpr qsizetype tempOutColdOffset = 168;
 constexpr qsizetype nightSetbackOffset = 176;
-constexpr qsizetype nightHoursOffset = 184;
-constexpr qsizetype holidaysOffset = 192;
-constexpr qsizetype costOtOffset = 200;
-constexpr qsizetype loadGvsOffset = 208;
-constexpr qsizetype tempHotOffset = 216;
-constexpr qsizetype tempColdSummerOffset = 224;
-constexpr qsizetype tempColdWinterOffset = 232;
 constexpr qsizetype nightSetbackGvsOffset = 240;
-constexpr qsizetype costGvsOffset = 248;
+
+// Every real of the record, 8 bytes little-endian at its offset.
+struct RealField {
+    qsizetype offset;
+    double TTeoBlank::*member;
+};
+constexpr RealField realFields[] = {
+    {104, &TTeoBlank::GkalPrice},    {112, &TTeoBlank::CostTotal},      {128, &TTeoBlank::LoadOt},
+    {136, &TTeoBlank::TempExist},    {144, &TTeoBlank::TempReq},        {152, &TTeoBlank::TempNight},
+    {160, &TTeoBlank::TempOutMean},  {168, &TTeoBlank::TempOutCold},    {184, &TTeoBlank::NightHours},
+    {192, &TTeoBlank::Holidays},     {200, &TTeoBlank::CostOt},         {208, &TTeoBlank::LoadGvs},
+    {216, &TTeoBlank::TempHot},      {224, &TTeoBlank::TempColdSummer}, {232, &TTeoBlank::TempColdWinter},
+    {248, &TTeoBlank::CostGvs},
+};
 
 constexpr char codePage[] = "windows-1251";
 
@@ -81,25 +79,11 @@ QByteArray encodeBlank(const TTeoBlank &b)
     const QByteArray name = nameBytes(b.ObjectName);
     out[nameLengthOffset] = static_cast<char>(name.size());
     std::memcpy(out.data() + nameOffset, name.constData(), static_cast<size_t>(name.size()));
-    putReal(out, gkalPriceOffset, b.GkalPrice);
-    putReal(out, costTotalOffset, b.CostTotal);
+    for (const RealField &field : realFields)
+        putReal(out, field.offset, b.*field.member);
     putInt32(out, daysOffset, b.Days);
-    putReal(out, loadOtOffset, b.LoadOt);
-    putReal(out, tempExistOffset, b.TempExist);
-    putReal(out, tempReqOffset, b.TempReq);
-    putReal(out, tempNightOffset, b.TempNight);
-    putReal(out, tempOutMeanOffset, b.TempOutMean);
-    putReal(out, tempOutColdOffset, b.TempOutCold);
     out[nightSetbackOffset] = b.NightSetback ? 1 : 0;
-    putReal(out, nightHoursOffset, b.NightHours);
-    putReal(out, holidaysOffset, b.Holidays);
-    putReal(out, costOtOffset, b.CostOt);
-    putReal(out, loadGvsOffset, b.LoadGvs);
-    putReal(out, tempHotOffset, b.TempHot);
-    putReal(out, tempColdSummerOffset, b.TempColdSummer);
-    putReal(out, tempColdWinterOffset, b.TempColdWinter);
     out[nightSetbackGvsOffset] = b.NightSetbackGvs ? 1 : 0;
-    putReal(out, costGvsOffset, b.CostGvs);
     return out;
 }
 
@@ -110,24 +94,10 @@ TTeoBlank decodeBlank(QByteArrayView in)
     TTeoBlank b;
     const qsizetype length = std::min<qsizetype>(static_cast<unsigned char>(in[nameLengthOffset]), maxObjectNameLength);
     b.ObjectName = nameFromBytes(in.sliced(nameOffset, length));
-    b.GkalPrice = realAt(in, gkalPriceOffset);
-    b.CostTotal = realAt(in, costTotalOffset);
+    for (const RealField &field : realFields)
+        b.*field.member = realAt(in, field.offset);
     b.Days = int32At(in, daysOffset);
-    b.LoadOt = realAt(in, loadOtOffset);
-    b.TempExist = realAt(in, tempExistOffset);
-    b.TempReq = realAt(in, tempReqOffset);
-    b.TempNight = realAt(in, tempNightOffset);
-    b.TempOutMean = realAt(in, tempOutMeanOffset);
-    b.TempOutCold = realAt(in, tempOutColdOffset);
     b.NightSetback = boolAt(in, nightSetbackOffset);
-    b.NightHours = realAt(in, nightHoursOffset);
-    b.Holidays = realAt(in, holidaysOffset);
-    b.CostOt = realAt(in, costOtOffset);
-    b.LoadGvs = realAt(in, loadGvsOffset);
-    b.TempHot = realAt(in, tempHotOffset);
-    b.TempColdSummer = realAt(in, tempColdSummerOffset);
-    b.TempColdWinter = realAt(in, tempColdWinterOffset);
     b.NightSetbackGvs = boolAt(in, nightSetbackGvsOffset);
-    b.CostGvs = realAt(in, costGvsOffset);
     return b;
 }
