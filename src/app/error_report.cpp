@@ -1,6 +1,7 @@
 #include "app/error_report.h"
 
 #include "app/app_info.h"
+#include "common/error_text.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -15,14 +16,11 @@ ErrorReport::Handler &handler()
 
 void ErrorReport::setHandler(Handler h) { handler() = std::move(h); }
 
-QString ErrorReport::withFullStop(const QString &text)
-{
-    return text.endsWith(u'.') ? text : text + u'.';
-}
+QString ErrorReport::withFullStop(const QString &text) { return ::withFullStop(text); }
 
 void ErrorReport::show(const QString &errorText)
 {
-    const QString text = withFullStop(errorText);
+    const QString text = ::withFullStop(errorText);
     if (handler()) {
         handler()(text);
         return;

@@ -11,11 +11,12 @@ QString f2(Checked value) { return formatFixed(value.value(), 2); }
 QString f3(Checked value) { return formatFixed(value.value(), 3); }
 
 // Runs the steps of a calculation; a math error keeps the lines listed so far.
+// The steps list their lines and record their figures in the result.
 template <typename Steps>
 CalculationLines calculate(Steps steps)
 {
     CalculationLines result;
-    result.error = runLineSteps(result.lines, [&](QStringList &lines) { result.saving = steps(lines); });
+    result.error = runLineSteps(result.lines, [&](QStringList &lines) { steps(lines, result); });
     return result;
 }
 
@@ -30,7 +31,7 @@ QString savingLine(const QString &kind, Checked temperature, Checked saving, Che
 
 CalculationLines teoOt(const TTeoBlank &b, int choice)
 {
-    return calculate([&](QStringList &lines) {
+    return calculate([&](QStringList &lines, CalculationLines &figures) {
         const Checked qh = b.LoadOt;
         const int n = b.Days;
         const Checked tin = b.TempExist;
@@ -85,21 +86,24 @@ CalculationLines teoOt(const TTeoBlank &b, int choice)
 
         const Checked saving = qyear * total / 100;
         const Checked money = saving * b.GkalPrice / 1000;
+        figures.money = money.value();
         lines << QStringLiteral("    Годовая экономия денежных средств составит:") + f2(money) + QStringLiteral(" тыс. руб.");
 
         const Checked payback = Checked(b.CostOt) / money;
-        if (choice == Heating)
+        if (choice == Heating) {
+            figures.payback = payback.value();
             lines << QStringLiteral("4.     Срок окупаемости комплекса работ  по внедрению регуляторов расхода тепловой "
                                     "энергии в системе отопления: ")
                          + f2(payback) + QStringLiteral(" лет.");
+        }
         lines << QString();
-        return saving.value();
+        figures.saving = saving.value();
     });
 }
 
 CalculationLines teoGvs(const TTeoBlank &b, int choice)
 {
-    return calculate([&](QStringList &lines) {
+    return calculate([&](QStringList &lines, CalculationLines &figures) {
         const Checked qg = b.LoadGvs;
         const Checked th = b.TempHot;
         const Checked ts = b.TempColdSummer;
@@ -125,27 +129,30 @@ CalculationLines teoGvs(const TTeoBlank &b, int choice)
         const Checked saving = yearly * (b.NightSetbackGvs ? 0.15 : 0.02);
         lines << QStringLiteral("    Годовая экономия тепловой энергии составит:") + f2(saving) + QStringLiteral(" Гкал");
         const Checked money = saving * b.GkalPrice / 1000;
+        figures.money = money.value();
         lines << QStringLiteral("    Годовая экономия денежных средств составит:") + f2(money) + QStringLiteral(" тыс. руб.");
 
         if (choice == HotWater) {
             const Checked payback = Checked(b.CostGvs) / money;
+            figures.payback = payback.value();
             lines << QStringLiteral("4.     Срок окупаемости комплекса работ  по внедрению регуляторов расхода тепловой "
                                     "энергии в системе ГВС: ")
                          + f2(payback) + QStringLiteral(" лет.");
         }
         lines << QString();
-        return saving.value();
+        figures.saving = saving.value();
     });
 }
 
 CalculationLines combinedPayback(const TTeoBlank &b, double heatingSaving, double hotWaterSaving)
 {
-    return calculate([&](QStringList &lines) {
+    return calculate([&](QStringList &lines, CalculationLines &figures) {
         lines << QStringLiteral("ОБЩИЙ ИТОГ.");
         const Checked payback = Checked(b.CostTotal) / ((Checked(heatingSaving) + hotWaterSaving) * b.GkalPrice / 1000);
+        figures.payback = payback.value();
         lines << QStringLiteral(" Срок окупаемости комплекса работ  по внедрению регуляторов расхода тепловой энергии: ")
                      + f2(payback) + QStringLiteral(" лет.")
               << QString();
-        return heatingSaving + hotWaterSaving;
+        figures.saving = heatingSaving + hotWaterSaving;
     });
 }
