@@ -7,6 +7,7 @@
 #include "app/messages.h"
 #include "app/picture_box.h"
 #include "app/placement.h"
+#include "app/window_look.h"
 #include "app/windows.h"
 #include "common/maker_info.h"
 #include "feasibility/tex_ob.h"
@@ -83,7 +84,9 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Программа подбора оборудования произодства ОАО \"Завод Орвит\""));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // 11 px "MS Sans Serif" on the desktop the hub was drawn for.
+    QFont font;
+    font.setFamilies(standInFamilies());
     font.setPixelSize(11);
     setFont(font);
 
@@ -126,7 +129,9 @@ void TMainForm::createPictures(QWidget *client)
 
 void TMainForm::createLabels(QWidget *client)
 {
-    QFont font(QStringLiteral("MS Reference Sans Serif"));
+    // "MS Reference Sans Serif" on the desktop the hub was drawn for.
+    QFont font;
+    font.setFamilies(standInFamilies());
     font.setPixelSize(19);
     font.setBold(true);
     font.setItalic(true);

@@ -2,6 +2,7 @@
 
 #include "app/app_info.h"
 #include "app/placement.h"
+#include "app/window_look.h"
 #include "app/windows.h"
 #include "spreadsheet/desktop_launcher.h"
 
@@ -19,11 +20,9 @@ void prepareApplication(QApplication &app)
     // dd.MM.yyyy dates. Every number and date goes through QLocale().
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QApplication::setApplicationName(AppInfo::title());
-    // The windows name the fonts of the desktop they were drawn for; here
-    // those map to a font with Cyrillic.
-    // The condensed face comes closest to their metrics, so texts fit the
-    // fixed control sizes.
-    const QStringList closest = {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")};
+    // Where a window names a font of the desktop it was drawn for, it gets
+    // the face that stands in for it (the hub names that face directly).
+    const QStringList closest = standInFamilies();
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), closest);
     QFont::insertSubstitutions(QStringLiteral("MS Reference Sans Serif"), closest);
     // Qt's own texts (file dialogs, message box buttons) in Russian too.
