@@ -9,7 +9,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     prepareApplication(app);
-    createWindows();
+    // The task windows follow the hub's first paint (see createHub()).
+    createHub();
     centerOnScreen(MainForm);
     MainForm->show();
     const int code = QApplication::exec();

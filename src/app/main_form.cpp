@@ -243,20 +243,31 @@ void TMainForm::openTaskWindow(QWidget *window, const QString &caption)
     window->activateWindow();
 }
 
-void TMainForm::Image5Click() { openTaskWindow(SelectRtForm, QStringLiteral("Регулирующий гидроэлеватор")); }
-void TMainForm::Image1Click() { openTaskWindow(SelectRtForm, QStringLiteral("Запорно-регулирующий клапан")); }
-void TMainForm::Image4Click() { openTaskWindow(SelectRtForm, QStringLiteral("Клапан смесительный трехходовой")); }
-void TMainForm::N27Click() { openTaskWindow(SelectRtForm, QStringLiteral("Регулятор давления и перепада")); }
+namespace {
+// The program creates the task windows only after the hub's first paint: a
+// click that comes sooner creates them at once, and is not lost.
+template <typename Window>
+QWidget *taskWindow(Window *const &window)
+{
+    ensureTaskWindows();
+    return window;
+}
+} // namespace
+
+void TMainForm::Image5Click() { openTaskWindow(taskWindow(SelectRtForm), QStringLiteral("Регулирующий гидроэлеватор")); }
+void TMainForm::Image1Click() { openTaskWindow(taskWindow(SelectRtForm), QStringLiteral("Запорно-регулирующий клапан")); }
+void TMainForm::Image4Click() { openTaskWindow(taskWindow(SelectRtForm), QStringLiteral("Клапан смесительный трехходовой")); }
+void TMainForm::N27Click() { openTaskWindow(taskWindow(SelectRtForm), QStringLiteral("Регулятор давления и перепада")); }
 void TMainForm::Image10Click() { N27Click(); }
 void TMainForm::N12Click() { Image5Click(); }
 void TMainForm::N13Click() { Image1Click(); }
 void TMainForm::N14Click() { Image4Click(); }
-void TMainForm::N35Click() { openTaskWindow(OprList, QStringLiteral("Опросный лист индивидульного теплового пункта")); }
-void TMainForm::N36Click() { openTaskWindow(OprList, QStringLiteral("Опросный лист блочного теплового пункта")); }
-void TMainForm::N2Click() { openTaskWindow(OprList, QStringLiteral("Опросный лист пластинчатого теплообменника")); }
-void TMainForm::N44Click() { openTaskWindow(TexOb); }
-void TMainForm::N10Click() { openTaskWindow(Kontakt); }
-void TMainForm::N5Click() { openTaskWindow(InfoForm); }
+void TMainForm::N35Click() { openTaskWindow(taskWindow(OprList), QStringLiteral("Опросный лист индивидульного теплового пункта")); }
+void TMainForm::N36Click() { openTaskWindow(taskWindow(OprList), QStringLiteral("Опросный лист блочного теплового пункта")); }
+void TMainForm::N2Click() { openTaskWindow(taskWindow(OprList), QStringLiteral("Опросный лист пластинчатого теплообменника")); }
+void TMainForm::N44Click() { openTaskWindow(taskWindow(TexOb)); }
+void TMainForm::N10Click() { openTaskWindow(taskWindow(Kontakt)); }
+void TMainForm::N5Click() { openTaskWindow(taskWindow(InfoForm)); }
 void TMainForm::N11Click() { Messages::show(AppInfo::versionMessage()); }
 void TMainForm::N9Click() { close(); }
 

@@ -7,6 +7,10 @@
 #include "questionnaires/opr_list.h"
 #include "selection/select_rt_form.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+
 TMainForm *MainForm = nullptr;
 TSelectRtForm *SelectRtForm = nullptr;
 TTexOb *TexOb = nullptr;
@@ -14,14 +18,61 @@ TOprList *OprList = nullptr;
 TKontakt *Kontakt = nullptr;
 TInfoForm *InfoForm = nullptr;
 
+namespace {
+// Watches the hub's widgets for their first paint, then queues the creation
+// of the task windows: queued, it runs once that paint has been flushed.
+class AfterFirstPaint : public QObject {
+public:
+    explicit AfterFirstPaint(QObject *parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && MainForm
+            && static_cast<QWidget *>(watched)->window() == MainForm) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, MainForm, &createTaskWindows);
+            deleteLater();
+        }
+        return false;
+    }
+};
+} // namespace
+
 void createWindows()
 {
-    SelectRtForm = new TSelectRtForm;
-    TexOb = new TTexOb;
-    OprList = new TOprList;
-    Kontakt = new TKontakt;
-    InfoForm = new TInfoForm;
+    createTaskWindows();
+    if (!MainForm)
+        MainForm = new TMainForm;
+}
+
+void createTaskWindows()
+{
+    if (!SelectRtForm)
+        SelectRtForm = new TSelectRtForm;
+    if (!TexOb)
+        TexOb = new TTexOb;
+    if (!OprList)
+        OprList = new TOprList;
+    if (!Kontakt)
+        Kontakt = new TKontakt;
+    if (!InfoForm)
+        InfoForm = new TInfoForm;
+}
+
+void ensureTaskWindows()
+{
+    if (!SelectRtForm || !TexOb || !OprList || !Kontakt || !InfoForm)
+        createTaskWindows();
+}
+
+void createHub()
+{
+    if (MainForm)
+        return;
     MainForm = new TMainForm;
+    // Owned by the hub: gone with it, and so is the queued creation.
+    QCoreApplication::instance()->installEventFilter(new AfterFirstPaint(MainForm));
 }
 
 template <typename T>

@@ -1,6 +1,6 @@
 #pragma once
 // The program's windows: one process-wide instance each, created hidden at
-// start-up and reached through these references.
+// start-up and reached through these references (null until created).
 
 class TMainForm;
 class TSelectRtForm;
@@ -19,8 +19,19 @@ extern TInfoForm *InfoForm;
 // Creates every window once, hidden, in start-up order: the task windows,
 // then the hub.
 void createWindows();
-// Destroys them in reverse order (tests use this to start afresh).
+// Destroys whichever exist, in reverse order (tests use this to start afresh).
 void destroyWindows();
+
+// The staged start the program uses, so that nothing off screen delays the
+// hub's first paint: createHub() creates the hub hidden; once the hub has
+// painted for the first time, createTaskWindows() runs from the event loop.
+void createHub();
+// Creates the task windows that do not exist yet, hidden, in start-up order
+// (selection, feasibility, questionnaires, contacts, about).
+void createTaskWindows();
+// Called before a task window is opened: a click that arrives before the
+// staged creation has run creates the windows at once.
+void ensureTaskWindows();
 
 class QWidget;
 // The hub as a plain window, for placing task windows over it (null before start-up).
