@@ -24,6 +24,7 @@
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 constexpr int kClientWidth = 953;
@@ -238,6 +239,14 @@ void TMainForm::openTaskWindow(QWidget *window, const QString &caption)
     setEnabled(false);
     if (!caption.isNull())
         window->setWindowTitle(caption);
+    // Qt 6.4 connects a window's focusObjectChanged to the application each
+    // time the window gets the focus, and undoes it when the focus moves on,
+    // but not when the window is closed while it has the focus (closing drops
+    // its platform window): every opening would add one more connection, and
+    // every focus change inside the window would be handled once per opening
+    // so far. A hidden window needs none; the coming activation makes one.
+    if (QWindow *handle = window->windowHandle(); handle && handle != QGuiApplication::focusWindow())
+        QObject::disconnect(handle, &QWindow::focusObjectChanged, qApp, nullptr);
     window->show();
     window->raise();
     window->activateWindow();
