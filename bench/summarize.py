@@ -30,6 +30,8 @@ for name, what in REPORTS:
 for name, what in REPORTS:
     MICRO.append((f"BM_BuildAndWrite<{name}>", f"Report built and written (.xlsx): {what}", 10e6))
 MICRO += [
+    ("BM_PlateExchangerLongMemo", "Report built and written (.xlsx): plate heat-exchanger questionnaire, 100,000-line memo", 1e9),
+    ("BM_FeasibilityLongObjectName", "Report built and written (.xlsx): feasibility report, 100,000-character object name", None),
     ("BM_SaveBlank", "Blank saved (atomic replace, synced to disk)", 1e6),
     ("BM_LoadBlank", "Blank loaded", 1e6),
     ("BM_EncodeBlank", "Blank record encoded in memory", None),

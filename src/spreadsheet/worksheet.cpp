@@ -4,6 +4,7 @@
 #include "spreadsheet/spreadsheet_error.h"
 
 #include <cmath>
+#include <vector>
 
 namespace sheet {
 
@@ -94,19 +95,25 @@ QString Worksheet::textOf(CellAddress cell) const
     return it == m_cells.end() ? QString() : it->second.text;
 }
 
-const CellRange *Worksheet::mergeCovering(CellAddress cell) const
+std::optional<CellRange> Worksheet::mergeCovering(CellAddress cell) const
 {
-    for (const CellRange &m : m_merges) {
-        if (m.contains(cell))
-            return &m;
-    }
-    return nullptr;
+    const auto key = m_mergeRows.covering(cell.row, cell.column);
+    return key ? std::optional(m_merges.at(*key)) : std::nullopt;
+}
+
+QList<CellRange> Worksheet::merges() const
+{
+    QList<CellRange> list;
+    list.reserve(qsizetype(m_merges.size()));
+    for (const auto &[key, range] : m_merges)
+        list.append(range);
+    return list;
 }
 
 void Worksheet::write(CellAddress cell, const QString &text)
 {
     // A merged block shows its top-left cell only; text elsewhere in it is lost.
-    if (const CellRange *m = mergeCovering(cell); m && m->topLeft != cell)
+    if (const auto m = mergeCovering(cell); m && m->topLeft != cell)
         return;
     auto it = m_cells.try_emplace(cell).first;
     it->second.text = text;
@@ -124,29 +131,128 @@ void Worksheet::align(const CellRange &range, HAlign a)
 
 void Worksheet::merge(CellRange range)
 {
-    // Merging a block that overlaps merged blocks takes them in whole.
-    QList<CellRange> kept = m_merges;
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (qsizetype i = 0; i < kept.size(); ++i) {
-            if (kept.at(i).intersects(range)) {
-                range = range.united(kept.takeAt(i));
-                grown = true;
-                break;
-            }
+    // Merging a block that overlaps merged blocks takes them in whole, and the
+    // blocks the grown block then overlaps, until none is left. Only what the
+    // block has grown by is searched again.
+    std::set<quint64> taken;
+    findMerges(range, taken);
+    std::vector<quint64> pending(taken.begin(), taken.end());
+    while (!pending.empty()) {
+        CellRange grown = range;
+        for (const quint64 key : pending)
+            grown = grown.united(m_merges.at(key));
+        pending.clear();
+        std::set<quint64> more;
+        const CellAddress &gTop = grown.topLeft, &gBottom = grown.bottomRight;
+        const CellAddress &top = range.topLeft, &bottom = range.bottomRight;
+        if (gTop.row < top.row)
+            findMerges({gTop, {top.row - 1, gBottom.column}}, more);
+        if (gBottom.row > bottom.row)
+            findMerges({{bottom.row + 1, gTop.column}, gBottom}, more);
+        if (gTop.column < top.column)
+            findMerges({{top.row, gTop.column}, {bottom.row, top.column - 1}}, more);
+        if (gBottom.column > bottom.column)
+            findMerges({{top.row, bottom.column + 1}, {bottom.row, gBottom.column}}, more);
+        for (const quint64 key : more) {
+            if (taken.insert(key).second)
+                pending.push_back(key);
         }
+        range = grown;
     }
     if (range.isSingleCell())
         return;
     checkSize(range);
-    for (auto it = m_cells.begin(); it != m_cells.end();) {
-        if (range.contains(it->first) && it->first != range.topLeft)
-            it->second.text.clear();
-        const bool plain = it->second.text.isEmpty() && !it->second.align;
-        it = plain ? m_cells.erase(it) : std::next(it);
+    for (int r = range.topLeft.row; r <= range.bottomRight.row; ++r) {
+        auto it = m_cells.lower_bound({r, range.topLeft.column});
+        while (it != m_cells.end() && it->first.row == r && it->first.column <= range.bottomRight.column) {
+            if (it->first != range.topLeft)
+                it->second.text.clear();
+            const bool plain = it->second.text.isEmpty() && !it->second.align;
+            it = plain ? m_cells.erase(it) : std::next(it);
+        }
     }
-    kept.append(range);
-    m_merges = kept;
+    for (const quint64 key : taken)
+        removeMerge(key);
+    addMerge(range);
+}
+
+void Worksheet::findMerges(const CellRange &area, std::set<quint64> &found)
+{
+    // Line by line along the block's shorter side.
+    const CellAddress &top = area.topLeft, &bottom = area.bottomRight;
+    if (bottom.row - top.row <= bottom.column - top.column) {
+        for (int r = top.row; r <= bottom.row; ++r)
+            m_mergeRows.find(r, top.column, bottom.column, found);
+        return;
+    }
+    if (!m_mergeColumnsKept) {
+        // Most sheets never need it: made at the first tall block.
+        for (const auto &[key, range] : m_merges)
+            addColumns(key, range);
+        m_mergeColumnsKept = true;
+    }
+    for (int c = top.column; c <= bottom.column; ++c)
+        m_mergeColumns.find(c, top.row, bottom.row, found);
+}
+
+void Worksheet::addColumns(quint64 key, const CellRange &range)
+{
+    for (int c = range.topLeft.column; c <= range.bottomRight.column; ++c)
+        m_mergeColumns.add(c, range.topLeft.row, range.bottomRight.row, key);
+}
+
+void Worksheet::addMerge(const CellRange &range)
+{
+    const quint64 key = m_nextMerge++;
+    m_merges.emplace(key, range);
+    for (int r = range.topLeft.row; r <= range.bottomRight.row; ++r)
+        m_mergeRows.add(r, range.topLeft.column, range.bottomRight.column, key);
+    if (m_mergeColumnsKept)
+        addColumns(key, range);
+}
+
+void Worksheet::removeMerge(quint64 key)
+{
+    const auto it = m_merges.find(key);
+    const CellRange range = it->second;
+    for (int r = range.topLeft.row; r <= range.bottomRight.row; ++r)
+        m_mergeRows.remove(r, range.topLeft.column);
+    if (m_mergeColumnsKept) {
+        for (int c = range.topLeft.column; c <= range.bottomRight.column; ++c)
+            m_mergeColumns.remove(c, range.topLeft.row);
+    }
+    m_merges.erase(it);
+}
+
+void Worksheet::Segments::add(int line, int first, int last, quint64 key)
+{
+    m_segments.insert_or_assign({line, first}, Segment{last, key});
+}
+
+void Worksheet::Segments::remove(int line, int first) { m_segments.erase({line, first}); }
+
+void Worksheet::Segments::find(int line, int first, int last, std::set<quint64> &found) const
+{
+    auto it = m_segments.upper_bound({line, first});
+    // The segment starting before first may reach into the span.
+    if (it != m_segments.begin()) {
+        const auto before = std::prev(it);
+        if (before->first.first == line && before->second.last >= first)
+            found.insert(before->second.key);
+    }
+    for (; it != m_segments.end() && it->first.first == line && it->first.second <= last; ++it)
+        found.insert(it->second.key);
+}
+
+std::optional<quint64> Worksheet::Segments::covering(int line, int position) const
+{
+    auto it = m_segments.upper_bound({line, position});
+    if (it == m_segments.begin())
+        return std::nullopt;
+    --it;
+    if (it->first.first == line && it->second.last >= position)
+        return it->second.key;
+    return std::nullopt;
 }
 
 void Worksheet::setColumnWidth(int firstColumn, int lastColumn, double width)

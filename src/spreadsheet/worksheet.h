@@ -12,6 +12,8 @@
 #include <QString>
 #include <map>
 #include <optional>
+#include <set>
+#include <utility>
 
 namespace sheet {
 
@@ -53,7 +55,9 @@ public:
     // Cells with a text or an alignment of their own, row by row.
     const std::map<CellAddress, Cell> &cells() const { return m_cells; }
     // Merged blocks, none overlapping another, in the order they were made.
-    const QList<CellRange> &merges() const { return m_merges; }
+    QList<CellRange> merges() const;
+    // The merged block a cell lies in, if any.
+    std::optional<CellRange> mergeCovering(CellAddress cell) const;
 
 private:
     void write(CellAddress cell, const QString &text);
@@ -61,7 +65,10 @@ private:
     void merge(CellRange range);
     void setColumnWidth(int firstColumn, int lastColumn, double width);
     void dropIfPlain(std::map<CellAddress, Cell>::iterator it);
-    const CellRange *mergeCovering(CellAddress cell) const;
+    void addMerge(const CellRange &range);
+    void addColumns(quint64 key, const CellRange &range);
+    void removeMerge(quint64 key);
+    void findMerges(const CellRange &area, std::set<quint64> &found);
 
     QString m_name;
     bool m_bold = false;
@@ -69,7 +76,35 @@ private:
     double m_sheetWidth = StandardWidth;
     std::map<int, double> m_columnWidths; // columns set apart from the sheet's width
     std::map<CellAddress, Cell> m_cells;
-    QList<CellRange> m_merges;
+
+    // Where merged blocks cross each line (a row, or a column): the block's
+    // first and last position on the line and its key. Blocks never overlap,
+    // so the segments of a line are disjoint and ordered.
+    class Segments {
+    public:
+        void add(int line, int first, int last, quint64 key);
+        void remove(int line, int first);
+        // The keys of the blocks crossing the line between first and last.
+        void find(int line, int first, int last, std::set<quint64> &found) const;
+        std::optional<quint64> covering(int line, int position) const;
+
+    private:
+        struct Segment {
+            int last;
+            quint64 key;
+        };
+        std::map<std::pair<int, int>, Segment> m_segments; // {line, first position}
+    };
+
+    // Merged blocks by a running number, so in the order they were made; each
+    // is also found by its rows and, from the first search of an area taller
+    // than wide on, by its columns, so that merging and writing take time by
+    // the size of the block, not of the sheet.
+    std::map<quint64, CellRange> m_merges;
+    quint64 m_nextMerge = 0;
+    Segments m_mergeRows;
+    Segments m_mergeColumns;
+    bool m_mergeColumnsKept = false;
 };
 
 // The report's worksheet: a fresh sheet, named, every cell formatted bold,

@@ -5,10 +5,12 @@
 #include <QFile>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace sheet {
 
@@ -111,10 +113,12 @@ private:
     std::array<lxw_format *, LXW_ALIGN_RIGHT + 1> m_formats{};
 };
 
-void check(lxw_error error, const QString &what)
+// what() names what failed; it is only asked when something did.
+template <typename What>
+void check(lxw_error error, What what)
 {
     if (error != LXW_NO_ERROR)
-        throw SpreadsheetError(QStringLiteral("%1: %2").arg(what, reason(error)));
+        throw SpreadsheetError(QStringLiteral("%1: %2").arg(what(), reason(error)));
 }
 
 // Column ranges must not overlap, so the sheet's columns go out as runs of
@@ -129,7 +133,7 @@ void writeColumns(XlsxBook &book, lxw_worksheet *ws, const Worksheet &sheet)
         const double width = sheet.columnWidth(first);
         if (width != Worksheet::StandardWidth || format) {
             check(worksheet_set_column(ws, lxw_col_t(first), lxw_col_t(c - 1), width, format),
-                  QStringLiteral("ширина столбцов"));
+                  [] { return QStringLiteral("ширина столбцов"); });
         }
         first = c;
     }
@@ -143,23 +147,46 @@ void writeXlsx(const Worksheet &sheet, const QString &path)
     lxw_worksheet *ws = book.addWorksheet(sheet.name());
     writeColumns(book, ws, sheet);
 
-    for (const CellRange &m : sheet.merges()) {
+    const QList<CellRange> merges = sheet.merges();
+    std::vector<CellAddress> mergedTopLefts;
+    mergedTopLefts.reserve(std::size_t(merges.size()));
+    for (const CellRange &m : merges) {
+        mergedTopLefts.push_back(m.topLeft);
         const QByteArray text = sheet.textOf(m.topLeft).toUtf8();
         check(worksheet_merge_range(ws, lxw_row_t(m.topLeft.row), lxw_col_t(m.topLeft.column),
                                     lxw_row_t(m.bottomRight.row), lxw_col_t(m.bottomRight.column),
                                     text.constData(), book.format(sheet.alignOf(m.topLeft))),
-              QStringLiteral("объединение ячеек %1").arg(m.name()));
+              [&] { return QStringLiteral("объединение ячеек %1").arg(m.name()); });
     }
 
+    std::sort(mergedTopLefts.begin(), mergedTopLefts.end());
+
+    std::optional<CellRange> block;
+    lxw_format *blockFormat = nullptr;
+
     for (const auto &[cell, content] : sheet.cells()) {
-        lxw_format *format = book.format(sheet.alignOf(cell));
+        // A merged block's top-left cell went out with its block, as it is.
+        if (std::binary_search(mergedTopLefts.begin(), mergedTopLefts.end(), cell))
+            continue;
+        lxw_format *format = book.format(content.align ? content.align : sheet.sheetAlign());
+        // So did the rest of the block, blank in the top-left cell's format;
+        // only a cell formatted otherwise is written again. Cells come row by
+        // row, so the block of the previous one is often this one's too.
+        if (content.text.isEmpty()) {
+            if (!block || !block->contains(cell)) {
+                block = sheet.mergeCovering(cell);
+                blockFormat = block ? book.format(sheet.alignOf(block->topLeft)) : nullptr;
+            }
+            if (block && blockFormat == format)
+                continue;
+        }
         const auto row = lxw_row_t(cell.row);
         const auto column = lxw_col_t(cell.column);
         // Always a string cell: a text starting with "=" stays text.
         const lxw_error error = content.text.isEmpty()
             ? worksheet_write_blank(ws, row, column, format)
             : worksheet_write_string(ws, row, column, content.text.toUtf8().constData(), format);
-        check(error, QStringLiteral("ячейка %1").arg(cellName(cell)));
+        check(error, [&cell = cell] { return QStringLiteral("ячейка %1").arg(cellName(cell)); });
     }
 
     book.close();
