@@ -1,5 +1,7 @@
 #include "spreadsheet/sheet_name.h"
 
+#include "spreadsheet/xml_text.h"
+
 namespace sheet {
 
 namespace {
@@ -26,6 +28,7 @@ QString validSheetName(const QString &requested)
         if (refused(c))
             c = u'_';
     }
+    name = xmlSafeText(name);
     // Counted in UTF-16 units as the spreadsheet counts, never splitting a
     // surrogate pair.
     if (name.size() > MaxNameLength) {

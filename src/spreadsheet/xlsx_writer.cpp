@@ -1,6 +1,7 @@
 #include "spreadsheet/xlsx_writer.h"
 
 #include "spreadsheet/spreadsheet_error.h"
+#include "spreadsheet/xml_text.h"
 
 #include <QFile>
 #include <xlsxwriter.h>
@@ -65,7 +66,7 @@ public:
 
     lxw_worksheet *addWorksheet(const QString &name)
     {
-        lxw_worksheet *ws = workbook_add_worksheet(m_book, name.toUtf8().constData());
+        lxw_worksheet *ws = workbook_add_worksheet(m_book, xmlSafeText(name).toUtf8().constData());
         if (!ws)
             throw SpreadsheetError(QStringLiteral("недопустимое имя листа «%1»").arg(name));
         return ws;
@@ -152,7 +153,7 @@ void writeXlsx(const Worksheet &sheet, const QString &path)
     mergedTopLefts.reserve(std::size_t(merges.size()));
     for (const CellRange &m : merges) {
         mergedTopLefts.push_back(m.topLeft);
-        const QByteArray text = sheet.textOf(m.topLeft).toUtf8();
+        const QByteArray text = cellTextUtf8(sheet.textOf(m.topLeft));
         check(worksheet_merge_range(ws, lxw_row_t(m.topLeft.row), lxw_col_t(m.topLeft.column),
                                     lxw_row_t(m.bottomRight.row), lxw_col_t(m.bottomRight.column),
                                     text.constData(), book.format(sheet.alignOf(m.topLeft))),
@@ -185,7 +186,7 @@ void writeXlsx(const Worksheet &sheet, const QString &path)
         // Always a string cell: a text starting with "=" stays text.
         const lxw_error error = content.text.isEmpty()
             ? worksheet_write_blank(ws, row, column, format)
-            : worksheet_write_string(ws, row, column, content.text.toUtf8().constData(), format);
+            : worksheet_write_string(ws, row, column, cellTextUtf8(content.text).constData(), format);
         check(error, [&cell = cell] { return QStringLiteral("ячейка %1").arg(cellName(cell)); });
     }
 

@@ -7,7 +7,8 @@
 namespace sheet {
 
 // Writes the worksheet as a one-sheet .xlsx workbook at path, creating or
-// overwriting the file. Every text is stored as text, whatever it looks like.
+// overwriting the file. Every text is stored as text, whatever it looks like,
+// with the code points XML cannot hold replaced (see xml_text.h).
 // Throws SpreadsheetError saying what failed; the file may then be missing
 // or hold a part.
 void writeXlsx(const Worksheet &sheet, const QString &path);
