@@ -5,6 +5,7 @@
 #include "app/window_look.h"
 #include "app/windows.h"
 #include "spreadsheet/desktop_launcher.h"
+#include "spreadsheet/excel_application.h"
 
 #include <QApplication>
 #include <QFont>
@@ -37,4 +38,5 @@ void prepareApplication(QApplication &app)
     QApplication::setWindowIcon(icon);
     app.setQuitOnLastWindowClosed(false);
     installDesktopLauncher();
+    TExcelApplication::removeOldReports();
 }

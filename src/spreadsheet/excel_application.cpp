@@ -49,3 +49,12 @@ QString TExcelApplication::reportsFolder()
 {
     return currentReportsFolder().isEmpty() ? sheet::defaultReportsFolder() : currentReportsFolder();
 }
+
+void TExcelApplication::removeOldReports() noexcept
+{
+    try {
+        sheet::removeOldReports(reportsFolder(), QDateTime::currentDateTime());
+    } catch (...) {
+        // Tidying up is never worth a failed start.
+    }
+}

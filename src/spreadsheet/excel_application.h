@@ -27,7 +27,11 @@ public:
     static Launcher launcher();
 
     // Where workbooks are written; an empty folder restores the default
-    // (a folder of the user's own under the temporary location).
+    // (sheet::defaultReportsFolder: a private folder of the user's own).
     static void setReportsFolder(const QString &folder);
     static QString reportsFolder();
+
+    // Removes reports older than 30 days from the reports folder (see
+    // sheet::removeOldReports). Called once at start-up; never throws.
+    static void removeOldReports() noexcept;
 };

@@ -3,92 +3,234 @@
 #include "spreadsheet/spreadsheet_error.h"
 #include "spreadsheet/xlsx_writer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
-#ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <utility>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace sheet {
 
 namespace {
 constexpr int MaxAttempts = 1000;
+constexpr int KeptDays = 30;
 
 QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
 
-// The folder is made for this user alone; on a shared temporary location the
-// user id keeps users apart.
-QString reportsFolderName()
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// A file descriptor, closed with the object.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(Descriptor &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    Descriptor &operator=(Descriptor &&) = delete;
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+// Why a folder must not be written through, from what fstat or lstat says of
+// it; an empty text when it may. Others must not be able to add, remove or
+// swap files in it, so it is a real folder (not a symbolic link), this user's
+// own, and not writable by its group or by others.
+QString folderProblem(const QString &folder, const struct stat &st)
 {
-#ifdef Q_OS_UNIX
-    return QStringLiteral("podbor-reports-%1").arg(::getuid());
-#else
-    return QStringLiteral("podbor-reports");
-#endif
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("Папка отчетов «%1» — символическая ссылка; книги в нее не записываются").arg(shown(folder));
+    if (!S_ISDIR(st.st_mode))
+        return QStringLiteral("Папка отчетов «%1» — не папка; книги в нее не записываются").arg(shown(folder));
+    if (st.st_uid != ::geteuid())
+        return QStringLiteral("Папка отчетов «%1» принадлежит другому пользователю; книги в нее не записываются")
+            .arg(shown(folder));
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return QStringLiteral("Папку отчетов «%1» могут изменять другие пользователи; книги в нее не записываются")
+            .arg(shown(folder));
+    return {};
 }
+
+// Opens the folder for writing through, after the checks above: the opened
+// folder itself is checked, so a path swapped meanwhile cannot redirect a
+// write. Returns an invalid descriptor and the reason when it must not be used.
+Descriptor openCheckedFolder(const QString &folder, QString &problem)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat st {};
+    // lstat first only to name a symbolic link as such.
+    if (::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        problem = folderProblem(folder, st);
+        return Descriptor();
+    }
+    Descriptor dir(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!dir.valid()) {
+        const int error = errno;
+        if (error == ELOOP || error == ENOTDIR) {
+            st.st_mode = error == ELOOP ? S_IFLNK : S_IFREG;
+            problem = folderProblem(folder, st);
+        } else {
+            problem = QStringLiteral("Не удалось открыть папку отчетов «%1»: %2").arg(shown(folder), systemReason(error));
+        }
+        return Descriptor();
+    }
+    if (::fstat(dir.get(), &st) != 0) {
+        problem = QStringLiteral("Не удалось открыть папку отчетов «%1»: %2").arg(shown(folder), systemReason(errno));
+        return Descriptor();
+    }
+    problem = folderProblem(folder, st);
+    if (!problem.isEmpty())
+        return Descriptor();
+    return dir;
+}
+
+// Creates the folder, and every missing folder above it, for this user alone.
+// What an existing folder is, is checked when it is opened.
+void makeFolder(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(folder));
+    struct stat st {};
+    if (::lstat(path.constData(), &st) == 0)
+        return;
+    for (qsizetype i = 1; i < path.size(); ++i) {
+        if (path.at(i) == '/')
+            ::mkdir(path.left(i).constData(), 0700); // an existing one is left as it is
+    }
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        throw SpreadsheetError(QStringLiteral("Не удалось создать папку отчетов «%1»").arg(shown(folder)));
+}
+
+// The workbook under a temporary name in the opened folder, made by this
+// process alone (never an existing file or a link); removed again with the
+// object unless it became the report.
+class PartialFile {
+public:
+    PartialFile(int dir, const QString &folder) : m_dir(dir)
+    {
+        static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
+            QByteArray name = ".partial-XXXXXX.xlsx";
+            for (qsizetype i = 9; i < 15; ++i)
+                name[i] = Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))];
+            const int fd = ::openat(dir, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd >= 0) {
+                m_fd = fd;
+                m_name = name;
+                return;
+            }
+            if (errno != EEXIST)
+                throw SpreadsheetError(
+                    QStringLiteral("Не удалось записать книгу в папку «%1»: %2").arg(shown(folder), systemReason(errno)));
+        }
+        throw SpreadsheetError(QStringLiteral("Не удалось подобрать имя файла для книги в папке «%1»").arg(shown(folder)));
+    }
+    ~PartialFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_name.isEmpty())
+            ::unlinkat(m_dir, m_name.constData(), 0);
+    }
+    PartialFile(const PartialFile &) = delete;
+    PartialFile &operator=(const PartialFile &) = delete;
+
+    // A name that opens this very file, whatever happens to the folder's path.
+    QString ownPath() const { return QStringLiteral("/proc/self/fd/%1").arg(m_fd); }
+    QByteArray name() const { return m_name; }
+    void keep() { m_name.clear(); }
+
+private:
+    int m_dir;
+    int m_fd = -1;
+    QByteArray m_name;
+};
 
 enum class Placing { Done, NameTaken, Failed };
 
 // Gives the written file its report name in one step that never replaces a
-// file: a name taken meanwhile stays as it is.
-Placing placeWithoutReplacing(const QString &from, const QString &to, QString &reason)
+// file: a name taken meanwhile stays as it is. Both names are taken in the
+// opened folder.
+Placing placeWithoutReplacing(int dir, const QByteArray &from, const QByteArray &to, int &error)
 {
-#ifdef Q_OS_UNIX
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
 #ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(dir, from.constData(), dir, to.constData(), RENAME_NOREPLACE) == 0)
         return Placing::Done;
     if (errno == EEXIST)
         return Placing::NameTaken;
-    const bool unsupported = errno == EINVAL || errno == ENOSYS;
-    if (!unsupported) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
+    if (errno != EINVAL && errno != ENOSYS) {
+        error = errno;
         return Placing::Failed;
     }
 #endif
     // Where the file system has no such rename, a hard link refuses a taken name.
-    if (::link(source.constData(), target.constData()) == 0) {
-        ::unlink(source.constData());
+    if (::linkat(dir, from.constData(), dir, to.constData(), 0) == 0) {
+        ::unlinkat(dir, from.constData(), 0);
         return Placing::Done;
     }
     if (errno == EEXIST)
         return Placing::NameTaken;
-    reason = QString::fromLocal8Bit(std::strerror(errno));
+    error = errno;
     return Placing::Failed;
-#else
-    QFile file(from);
-    if (file.rename(to))
-        return Placing::Done;
-    if (QFileInfo::exists(to))
-        return Placing::NameTaken;
-    reason = file.errorString();
-    return Placing::Failed;
-#endif
 }
 
-void makeFolder(const QString &folder)
+// XDG_RUNTIME_DIR when it is usable: an absolute path to a real folder of
+// this user's that nobody else may enter.
+QString runtimeFolder()
 {
-    const QFileInfo info(folder);
-    if (info.isDir())
-        return;
-    if (!QDir().mkpath(folder))
-        throw SpreadsheetError(QStringLiteral("Не удалось создать папку отчетов «%1»").arg(shown(folder)));
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
+        return {};
+    struct stat st {};
+    if (::lstat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()
+        || (st.st_mode & 077) != 0)
+        return {};
+    return folder;
+}
+
+bool isReportFileName(const QString &name)
+{
+    // "<sheet name> yyyy-MM-dd HH-mm-ss[ (n)].xlsx" (a sheet name never makes
+    // a leading dot), and what an interrupted write leaves.
+    static const QRegularExpression report(
+        QStringLiteral("^[^.].* \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d(?: \\(\\d+\\))?\\.xlsx$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression partial(QStringLiteral("^\\.partial-[A-Za-z0-9]{6}\\.xlsx$"));
+    return report.match(name).hasMatch() || partial.match(name).hasMatch();
 }
 } // namespace
 
 QString defaultReportsFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath(reportsFolderName());
+    const QString runtime = runtimeFolder();
+    if (!runtime.isEmpty())
+        return QDir(runtime).filePath(QStringLiteral("podbor-reports"));
+    // Without a home folder the cache location would be under the root folder.
+    if (!QDir::isAbsolutePath(qEnvironmentVariable("XDG_CACHE_HOME")) && !QDir::isAbsolutePath(qEnvironmentVariable("HOME")))
+        return {};
+    // The cache location is named after the program; without a name it would
+    // be the user's whole cache.
+    const QString cache = QCoreApplication::applicationName().isEmpty()
+        ? QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)).filePath(QStringLiteral("podbor"))
+        : QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return QDir::isAbsolutePath(cache) ? QDir(cache).filePath(QStringLiteral("reports")) : QString();
 }
 
 QString reportFileName(const QString &sheetName, const QDateTime &time, int attempt)
@@ -107,35 +249,75 @@ QString reportFileName(const QString &sheetName, const QDateTime &time, int atte
 
 QString saveReportWorkbook(const Worksheet &sheet, const QString &folder, const QDateTime &time)
 {
-    makeFolder(folder);
+    // A relative folder would put the report wherever the program was started.
+    if (folder.isEmpty())
+        throw SpreadsheetError(QStringLiteral("Не найдена папка для отчетов: не заданы ни XDG_RUNTIME_DIR, ни домашняя папка"));
+    if (!QDir::isAbsolutePath(folder))
+        throw SpreadsheetError(QStringLiteral("Папка отчетов «%1» задана не полным путем; книга не записана").arg(shown(folder)));
 
-    // Removed again by its destructor unless it became the report.
-    QTemporaryFile partial(QDir(folder).filePath(QStringLiteral(".partial-XXXXXX.xlsx")));
-    if (!partial.open()) {
-        throw SpreadsheetError(QStringLiteral("Не удалось записать книгу в папку «%1»: %2")
-                                   .arg(shown(folder), partial.errorString()));
-    }
-    partial.close();
+    makeFolder(folder);
+    QString problem;
+    const Descriptor dir = openCheckedFolder(folder, problem);
+    if (!dir.valid())
+        throw SpreadsheetError(problem);
+
+    PartialFile partial(dir.get(), folder);
     try {
-        writeXlsx(sheet, partial.fileName());
+        // The library opens the file by name; this name is the file made above.
+        writeXlsx(sheet, partial.ownPath());
     } catch (const SpreadsheetError &e) {
         throw SpreadsheetError(QStringLiteral("Не удалось записать книгу в папку «%1»: %2").arg(shown(folder), e.text()));
     }
 
     for (int attempt = 1; attempt <= MaxAttempts; ++attempt) {
-        const QString path = QDir(folder).filePath(reportFileName(sheet.name(), time, attempt));
-        QString reason;
-        switch (placeWithoutReplacing(partial.fileName(), path, reason)) {
+        const QString fileName = reportFileName(sheet.name(), time, attempt);
+        const QString path = QDir(folder).filePath(fileName);
+        int error = 0;
+        switch (placeWithoutReplacing(dir.get(), partial.name(), QFile::encodeName(fileName), error)) {
         case Placing::Done:
-            partial.setAutoRemove(false);
+            partial.keep();
             return path;
         case Placing::NameTaken:
             continue;
         case Placing::Failed:
-            throw SpreadsheetError(QStringLiteral("Не удалось записать книгу в файл «%1»: %2").arg(shown(path), reason));
+            throw SpreadsheetError(
+                QStringLiteral("Не удалось записать книгу в файл «%1»: %2").arg(shown(path), systemReason(error)));
         }
     }
     throw SpreadsheetError(QStringLiteral("Не удалось подобрать имя файла для книги в папке «%1»").arg(shown(folder)));
+}
+
+void removeOldReports(const QString &folder, const QDateTime &now) noexcept
+{
+    try {
+        if (!QDir::isAbsolutePath(folder) || !now.isValid())
+            return;
+        QString problem;
+        const Descriptor dir = openCheckedFolder(folder, problem);
+        if (!dir.valid())
+            return;
+        const int listedFd = ::dup(dir.get());
+        if (listedFd < 0)
+            return;
+        const std::unique_ptr<DIR, int (*)(DIR *)> entries(::fdopendir(listedFd), &::closedir);
+        if (!entries) {
+            ::close(listedFd);
+            return;
+        }
+        const qint64 limit = now.addDays(-KeptDays).toSecsSinceEpoch();
+        while (const dirent *entry = ::readdir(entries.get())) {
+            if (!isReportFileName(QFile::decodeName(entry->d_name)))
+                continue;
+            struct stat st {};
+            if (::fstatat(dir.get(), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            // Only plain files: never a link, a folder or anything else.
+            if (S_ISREG(st.st_mode) && st.st_mtime < limit)
+                ::unlinkat(dir.get(), entry->d_name, 0);
+        }
+    } catch (...) {
+        // Tidying up is never worth a failed start.
+    }
 }
 
 } // namespace sheet

@@ -1,6 +1,6 @@
 #pragma once
-// Where a report's workbook is written: a folder of the user's own under the
-// temporary location, one new file per report, never replacing another.
+// Where a report's workbook is written: a private folder of the user's own,
+// one new file per report, never replacing another.
 
 #include "spreadsheet/worksheet.h"
 
@@ -9,18 +9,34 @@
 
 namespace sheet {
 
-// The reports folder under the user's temporary location.
+// The reports folder: "podbor-reports" in XDG_RUNTIME_DIR when that is an
+// absolute path to a folder of this user's that nobody else may enter, else
+// "reports" in the user's cache location for this program. Empty when
+// neither can be told (no home folder, or a cache location that is not an
+// absolute path).
 QString defaultReportsFolder();
 
 // "<sheet name> <yyyy-MM-dd HH-mm-ss>.xlsx", with " (n)" before the extension
 // for the n-th attempt from 2 on; made safe as a file name.
 QString reportFileName(const QString &sheetName, const QDateTime &time, int attempt = 1);
 
-// Writes the worksheet into a new file in the folder (created when missing)
-// and returns its path. The workbook is written under a temporary name first
-// and then given its report name, which must not exist yet: no file is ever
-// replaced and nothing half-written is left under a report's name. Throws
-// SpreadsheetError when the folder or the file cannot be written.
+// Writes the worksheet into a new file in the folder and returns its path.
+// The folder must be an absolute path; it is created when missing (mode 0700,
+// as is every missing folder above it) and checked before each use: a real
+// folder, not a symbolic link, owned by this user and not writable by group or
+// others. The workbook is written under a temporary name through the opened
+// folder, then given its report name, which must not exist yet: no file is
+// ever replaced, nothing half-written is left under a report's name, and a
+// path swapped meanwhile cannot redirect the write. Throws SpreadsheetError
+// naming the folder or the file when the folder fails the check or cannot be
+// written; nothing is written then.
 QString saveReportWorkbook(const Worksheet &sheet, const QString &folder, const QDateTime &time);
+
+// Removes from the folder the report files (named as reportFileName names
+// them) and the leftovers of interrupted writes (".partial-XXXXXX.xlsx")
+// last modified more than 30 days before now. Only plain files with those
+// names go: never links, folders or other names. Nothing is done when the
+// folder is missing or fails the check above. Never throws.
+void removeOldReports(const QString &folder, const QDateTime &now) noexcept;
 
 } // namespace sheet

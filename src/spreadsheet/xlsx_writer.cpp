@@ -51,6 +51,8 @@ class XlsxBook {
 public:
     XlsxBook(const QString &path, const Worksheet &sheet) : m_fileName(QFile::encodeName(path)), m_bold(sheet.bold())
     {
+        // No tmpdir: the library then keeps its parts in tmpfile() files,
+        // which have no name anybody else could open or replace.
         lxw_workbook_options options{};
         m_book = workbook_new_opt(m_fileName.constData(), &options);
         if (!m_book)
