@@ -282,6 +282,17 @@ void TMainForm::N9Click() { close(); }
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
+    // While a task window is open the hub is disabled and takes no input: a
+    // close request from the window manager must not end the program and
+    // lose what the user is typing there. The open window comes forward.
+    if (!isEnabled()) {
+        event->ignore();
+        if (QWidget *open = visibleTaskWindow()) {
+            open->raise();
+            open->activateWindow();
+        }
+        return;
+    }
     // The hub is the main window: closing it ends the program, nothing is saved.
     event->accept();
     QCoreApplication::quit();

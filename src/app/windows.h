@@ -39,3 +39,6 @@ QWidget *hubWidget();
 
 // Every task window calls this when it closes, however it was closed.
 void enableHub();
+
+// The task window open now, if any.
+QWidget *visibleTaskWindow();
