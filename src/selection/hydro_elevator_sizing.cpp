@@ -9,9 +9,6 @@ namespace {
 constexpr double kSystemSupplyTemperature = 95;
 constexpr double kThroatCoefficient = 8.5;
 constexpr double kNozzleCoefficient = 9.6;
-// The elevator works with an available head strictly inside this range, m.
-constexpr double kMinHead = 6;
-constexpr double kMaxHead = 40;
 
 struct NozzleBand {
     const char16_t *model;
@@ -28,9 +25,14 @@ constexpr NozzleBand kModels[] = {
 Checked fourthRoot(Checked x) { return sqrt(sqrt(x)); }
 } // namespace
 
+bool hydroElevatorHeadFits(double availableHead)
+{
+    return availableHead > hydroElevatorMinHead && availableHead < hydroElevatorMaxHead;
+}
+
 QString chooseHydroElevator(double nozzleDiameter, double availableHead)
 {
-    if (!(availableHead > kMinHead && availableHead < kMaxHead))
+    if (!hydroElevatorHeadFits(availableHead))
         return {};
     for (const NozzleBand &band : kModels)
         if (nozzleDiameter > band.above && nozzleDiameter <= band.upTo)
@@ -38,9 +40,11 @@ QString chooseHydroElevator(double nozzleDiameter, double availableHead)
     return {};
 }
 
-SizingResult PodborEV(const SizingInputs &in)
+SizingResult PodborEV(const SizingInputs &in) { return sizeHydroElevator(in, nullptr); }
+
+SizingResult sizeHydroElevator(const SizingInputs &in, HydroElevatorVerdict *verdict)
 {
-    return runProcedure([&in](QStringList &lines) {
+    return runProcedure([&in, verdict](QStringList &lines) {
         const Checked g = networkFlow(in);
         lines << resultLine(QStringLiteral("Расход сетевой воды на отопление = "), g.value(), QStringLiteral(" т/час"));
 
@@ -60,6 +64,8 @@ SizingResult PodborEV(const SizingInputs &in)
         lines << QString() << QStringLiteral("Результат подбора:") << QString();
         lines << (model.isEmpty() ? QStringLiteral("Для Ваших параметров регулирующий гидроэлеватор не подходит")
                                   : QStringLiteral("Для Ваших параметров подходит регулирующий гидроэлеватор ") + model);
+        if (verdict)
+            *verdict = {head.value(), nozzle.value(), model};
     });
 }
 

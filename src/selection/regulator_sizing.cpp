@@ -52,6 +52,11 @@ QString regulatorRangeSuffix(int rangeIndex)
 
 SizingResult PodborZhN(const SizingInputs &in, int typeIndex, int rangeIndex)
 {
+    return sizeRegulator(in, typeIndex, rangeIndex, nullptr);
+}
+
+SizingResult sizeRegulator(const SizingInputs &in, int typeIndex, int rangeIndex, QStringList *models)
+{
     const QString series = regulatorSeries(typeIndex);
     const QString suffix = regulatorRangeSuffix(rangeIndex);
     if (series.isEmpty() || suffix.isEmpty()) {
@@ -64,10 +69,15 @@ SizingResult PodborZhN(const SizingInputs &in, int typeIndex, int rangeIndex)
             capacityHeader(in, {QStringLiteral("регуляторе"), QStringLiteral("регулятора")}, lines).requiredCapacity;
 
         const CapacityTable &table = regulatorTable();
+        QStringList proposed;
         for (qsizetype i = 1; i < table.size(); ++i)
-            if (rowFits(table, i, kvy.value()))
-                lines << QStringLiteral("Вам подходит ") + series + table[i].name + suffix + QStringLiteral(" Kvy= ")
+            if (rowFits(table, i, kvy.value())) {
+                proposed << series + table[i].name + suffix;
+                lines << QStringLiteral("Вам подходит ") + proposed.last() + QStringLiteral(" Kvy= ")
                              + formatFixed(table[i].capacity, 2);
+            }
+        if (models)
+            *models = proposed;
     });
 }
 

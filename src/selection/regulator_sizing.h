@@ -26,5 +26,8 @@ QString regulatorRangeSuffix(int rangeIndex);
 // NotChosen when either index is 0 (its list on the prompt); otherwise five
 // header lines and at most one proposal, or the lines before a math error.
 SizingResult PodborZhN(const SizingInputs &in, int typeIndex, int rangeIndex);
+// The same; once the sizing completes, *models (if given) holds the names the
+// lines propose.
+SizingResult sizeRegulator(const SizingInputs &in, int typeIndex, int rangeIndex, QStringList *models);
 
 } // namespace sizing

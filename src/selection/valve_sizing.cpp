@@ -24,24 +24,29 @@ QList<qsizetype> proposedRows(const CapacityTable &table, double required)
     return rows;
 }
 
-SizingResult sizeValve(const SizingInputs &in, const CapacityTable &table)
+ValveProposal proposeValve(const CapacityTable &table, Checked flow, Checked requiredCapacity, double resistance)
 {
-    return runProcedure([&in, &table](QStringList &lines) {
-        const auto [g, kvy] = capacityHeader(in, {QStringLiteral("клапане"), QStringLiteral("клапана")}, lines);
+    // The proposed rows share one capacity, hence one authority.
+    ValveProposal proposal{proposedRows(table, requiredCapacity.value())};
+    if (proposal.rows.isEmpty())
+        return proposal;
+    const Checked rowKvy = table[proposal.rows.first()].capacity;
+    const Checked d = flow * flow / (rowKvy * rowKvy);
+    proposal.authority = (d / (d + Checked(kBarPerMetre) * resistance)).value();
+    return proposal;
+}
 
-        // The proposed rows share one capacity, hence one authority: the
-        // pressure drop across the fully open valve (bar) as a share of the
-        // drop across valve and heating system.
-        const QList<qsizetype> rows = proposedRows(table, kvy.value());
-        if (rows.isEmpty())
-            return;
-        const Checked rowKvy = table[rows.first()].capacity;
-        const Checked d = g * g / (rowKvy * rowKvy);
-        const double authority = (d / (d + Checked(kBarPerMetre) * in.H)).value();
-        for (const qsizetype i : rows)
+SizingResult sizeValve(const SizingInputs &in, const CapacityTable &table, ValveProposal *proposal)
+{
+    return runProcedure([&in, &table, proposal](QStringList &lines) {
+        const auto [g, kvy] = capacityHeader(in, {QStringLiteral("клапане"), QStringLiteral("клапана")}, lines);
+        const ValveProposal proposed = proposeValve(table, g, kvy, in.H);
+        for (const qsizetype i : proposed.rows)
             lines << QStringLiteral("Вам подходит ") + table[i].name + QStringLiteral(" Kvy= ")
                          + formatFixed(table[i].capacity, 2) + QStringLiteral(" \"авторитет\" =")
-                         + formatFixed(authority, 2);
+                         + formatFixed(proposed.authority, 2);
+        if (proposal)
+            *proposal = proposed;
     });
 }
 
