@@ -22,8 +22,9 @@ case "${1:-build}" in
   build) packages+=("${run_packages[@]}") ;;
   test) packages+=("${test_packages[@]}") ;;
   # cpack's DEB generator lists the executable's libraries with
-  # dpkg-shlibdeps (dpkg-dev) and file(1).
-  package) packages+=(dpkg-dev file) ;;
+  # dpkg-shlibdeps (dpkg-dev) and file(1); pandoc writes the manual pages;
+  # the package is checked with lintian, appstreamcli and desktop-file-validate.
+  package) packages+=(dpkg-dev file pandoc lintian appstream desktop-file-utils) ;;
   # The start is timed under a real X server.
   bench) packages+=(libbenchmark-dev xvfb) ;;
   fuzz) packages+=(clang libclang-rt-14-dev) ;;
