@@ -1,26 +1,35 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (build-bench/), runs them and prints the
-# table of medians against the goals (also kept in build-bench/results.md).
-#   bench/run.sh [START_RUNS] [-- GOOGLE_BENCHMARK_ARGS...]
-# START_RUNS: how many fresh starts of the program are timed (20 by default).
-# Example: bench/run.sh 5 -- --benchmark_filter=Podbor
+# table of medians against the goals (also kept in build-bench/results/results.md).
+#   bench/run.sh [PAIRS] [--start-only] [-- GOOGLE_BENCHMARK_ARGS...]
+# PAIRS: how many pairs of fresh starts, the floor's and the program's, are
+# timed alternately (100 by default). --start-only skips the micro-benchmarks.
+# Examples: bench/run.sh 20 --start-only
+#           bench/run.sh 5 -- --benchmark_filter=Podbor
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-start_runs=20
-if [[ "${1:-}" =~ ^[0-9]+$ ]]; then start_runs=$1; shift; fi
+pairs=100
+start_only=
+if [[ "${1:-}" =~ ^[0-9]+$ ]]; then pairs=$1; shift; fi
+if [ "${1:-}" = "--start-only" ]; then start_only=1; shift; fi
 [ "${1:-}" = "--" ] && shift
 
 scripts/setup.sh bench
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DPODBOR_BENCHMARKS=ON >/dev/null
-cmake --build build-bench --parallel "$(nproc)" --target bench_podbor bench_start
+targets=(bench_start bench_floor)
+[ -z "$start_only" ] && targets+=(bench_podbor)
+cmake --build build-bench --parallel "$(nproc)" --target "${targets[@]}"
 out=build-bench/results
 mkdir -p "$out"
+rm -f "$out/micro.json" "$out/start-xvfb.txt" "$out/start-offscreen.txt"
 
-echo "== Sizing, feasibility, reports, blanks (medians of 10 repetitions)"
-./build-bench/bench/bench_podbor --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
-  --benchmark_out="$out/micro.json" --benchmark_out_format=json "$@"
+if [ -z "$start_only" ]; then
+  echo "== Sizing, feasibility, reports, blanks (medians of 10 repetitions)"
+  ./build-bench/bench/bench_podbor --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
+    --benchmark_out="$out/micro.json" --benchmark_out_format=json "$@"
+fi
 
 # The start is timed in a real X server without a window manager, and under
 # the offscreen platform for comparison.
@@ -39,10 +48,12 @@ runtime_dir=$(mktemp -d)
 trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$runtime_dir"' EXIT
 export XDG_RUNTIME_DIR=$runtime_dir
 
-echo "== Start to the hub's first paint, Xvfb ($start_runs runs)"
-DISPLAY=":$display" ./build-bench/bench/bench_start "$start_runs" | tee "$out/start-xvfb.txt"
-echo "== Start to the hub's first paint, offscreen ($start_runs runs)"
-QT_QPA_PLATFORM=offscreen ./build-bench/bench/bench_start "$start_runs" | tee "$out/start-offscreen.txt"
+# The program and the floor take turns in the same X server, so both see the
+# same machine; the ratio per pair is what compares across machines.
+echo "== Start to the first paint, program against the floor, Xvfb ($pairs pairs; load: $(cut -d' ' -f1-3 /proc/loadavg))"
+DISPLAY=":$display" ./build-bench/bench/bench_start "$pairs" | tee "$out/start-xvfb.txt"
+echo "== The same under the offscreen platform ($pairs pairs; load: $(cut -d' ' -f1-3 /proc/loadavg))"
+QT_QPA_PLATFORM=offscreen ./build-bench/bench/bench_start "$pairs" | tee "$out/start-offscreen.txt"
 
 echo
 /usr/bin/python3 bench/summarize.py "$out" | tee "$out/results.md"

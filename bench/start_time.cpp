@@ -1,12 +1,26 @@
-// Start of the program to the hub's first paint, and its peak memory.
+// Start of the program to the hub's first paint, and its peak memory, against
+// the floor: bench_floor, a plain Qt program that shows the same hub and
+// nothing else (floor_window.cpp).
 //
-//   bench_start [RUNS]    starts itself RUNS times (20 by default), one fresh
-//                         process each, and prints every run and the medians.
+//   bench_start [PAIRS] [--floor PATH]
 //
-// Each run is timed from just before the process is spawned (so loading the
-// executable and its libraries counts) to the moment the hub's first paint has
-// been delivered and flushed. The child does what the program's main() does;
-// the program itself takes no options, so the measuring lives here.
+// Starts the floor and the program alternately, PAIRS times each (100 by
+// default), one fresh process per start, the two in a pair back to back and
+// taking turns at going first; one unreported pair warms the page cache.
+// Prints every pair and then the medians. The figure that compares across
+// machines is the ratio program / floor: taken per pair (both members of a
+// pair see the same load on the machine), its median is the result; the
+// ratio of the two medians is printed beside it.
+//
+// Each start is timed from just before its process is spawned (so loading
+// the executable and its libraries counts) to the moment its first paint has
+// been delivered and flushed; its memory is its peak resident set (VmHWM) at
+// that moment. The program's child does what the program's main() does; once
+// the hub has painted, the task windows follow from the event loop, and the
+// child also reports when they all exist ("ready") and its peak by then.
+// The program itself takes no options, so the measuring lives here.
+
+#include "first_paint.h"
 
 #include "app/main_form.h"
 #include "app/placement.h"
@@ -14,20 +28,17 @@
 #include "app/windows.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QTimer>
-#include <QWidget>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <functional>
 #include <spawn.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -37,37 +48,11 @@ extern char **environ;
 namespace {
 
 constexpr const char *childFlag = "--child";
+constexpr int defaultPairs = 100;
 
-long long nowNs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<long long>(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
-}
-
-double msSince(long long startNs) { return static_cast<double>(nowNs() - startNs) / 1e6; }
-
-// Seen on the first paint event of the hub or of anything inside it; the
-// finishing step is queued so it runs once the whole paint has been flushed.
-class FirstPaintWatch : public QObject {
-public:
-    explicit FirstPaintWatch(std::function<void()> onPainted) : painted(std::move(onPainted)) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (!seen && event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->window() == hubWidget()) {
-            seen = true;
-            QTimer::singleShot(0, qApp, painted);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> painted;
-    bool seen = false;
-};
+using firstpaint::msSince;
+using firstpaint::nowNs;
+using firstpaint::peakKb;
 
 int runChild(int argc, char **argv, long long startNs)
 {
@@ -75,13 +60,29 @@ int runChild(int argc, char **argv, long long startNs)
     QApplication app(argc, argv);
     prepareApplication(app);
     const double appReady = msSince(startNs);
-    createWindows();
-    const double windowsCreated = msSince(startNs);
+    createHub();
+    const double hubCreated = msSince(startNs);
 
-    double painted = -1;
-    FirstPaintWatch watch([&] {
+    double painted = -1, ready = -1;
+    long paintedKb = 0, readyKb = 0;
+    // The staged creation is queued from the same paint, before this step
+    // re-queues itself, so one round is normally enough.
+    int rounds = 0;
+    std::function<void()> awaitTaskWindows = [&] {
+        if (InfoForm) {
+            ready = msSince(startNs);
+            readyKb = peakKb();
+            QApplication::quit();
+        } else if (++rounds > 1000) {
+            QApplication::quit();
+        } else {
+            QTimer::singleShot(1, qApp, awaitTaskWindows);
+        }
+    };
+    firstpaint::Watch watch(MainForm, [&] {
         painted = msSince(startNs);
-        QApplication::quit();
+        paintedKb = peakKb();
+        QTimer::singleShot(0, qApp, awaitTaskWindows);
     });
     app.installEventFilter(&watch);
     centerOnScreen(MainForm);
@@ -89,18 +90,18 @@ int runChild(int argc, char **argv, long long startNs)
     const int code = QApplication::exec();
     app.removeEventFilter(&watch);
     destroyWindows();
-    if (code != 0 || painted < 0)
+    if (code != 0 || painted < 0 || ready < 0)
         return 1;
-    std::printf("%.3f %.3f %.3f %.3f\n", atMain, appReady, windowsCreated, painted);
+    std::printf("%.3f %.3f %.3f %.3f %ld %.3f %ld\n", atMain, appReady, hubCreated, painted, paintedKb, ready, readyKb);
     return 0;
 }
 
 struct Run {
-    double atMain = 0, appReady = 0, windowsCreated = 0, painted = 0;
-    double peakMb = 0;
+    double atMain = 0, appReady = 0, created = 0, painted = 0, ready = 0;
+    double paintedMb = 0, readyMb = 0;
 };
 
-bool spawnOnce(Run &run)
+bool spawnOnce(const std::string &path, std::vector<std::string> args, Run &run)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -111,18 +112,18 @@ bool spawnOnce(Run &run)
     posix_spawn_file_actions_addclose(&actions, out[0]);
 
     const long long startNs = nowNs();
-    std::string start = std::to_string(startNs);
-    char self[] = "/proc/self/exe";
-    char name[] = "bench_start";
-    std::string flag = childFlag;
-    char *args[] = {name, flag.data(), start.data(), nullptr};
+    args.push_back(std::to_string(startNs));
+    std::vector<char *> argv;
+    for (std::string &arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, self, &actions, nullptr, args, environ);
+    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (spawned != 0) {
         close(out[0]);
-        std::fprintf(stderr, "cannot start the child: %s\n", std::strerror(spawned));
+        std::fprintf(stderr, "cannot start %s: %s\n", path.c_str(), std::strerror(spawned));
         return false;
     }
 
@@ -135,12 +136,18 @@ bool spawnOnce(Run &run)
     close(out[0]);
 
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s did not reach its first paint\n", path.c_str());
         return false;
-    run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
-    return std::sscanf(text.c_str(), "%lf %lf %lf %lf", &run.atMain, &run.appReady, &run.windowsCreated,
-                       &run.painted) == 4;
+    }
+    long paintedKb = 0, readyKb = 0;
+    if (std::sscanf(text.c_str(), "%lf %lf %lf %lf %ld %lf %ld", &run.atMain, &run.appReady, &run.created, &run.painted,
+                    &paintedKb, &run.ready, &readyKb)
+        != 7)
+        return false;
+    run.paintedMb = static_cast<double>(paintedKb) / 1024.0;
+    run.readyMb = static_cast<double>(readyKb) / 1024.0;
+    return true;
 }
 
 double median(std::vector<double> values)
@@ -150,27 +157,78 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-int runParent(int runs)
+template <typename Field>
+std::vector<double> column(const std::vector<Run> &runs, Field field)
 {
-    std::vector<double> atMain, appReady, windowsCreated, painted, peak;
-    std::printf("%-5s %10s %14s %16s %14s %10s\n", "run", "main() ms", "QApplication", "windows created",
-                "first paint", "peak MB");
-    for (int i = 1; i <= runs; ++i) {
-        Run run;
-        if (!spawnOnce(run)) {
-            std::fprintf(stderr, "run %d failed\n", i);
+    std::vector<double> values;
+    for (const Run &run : runs)
+        values.push_back(run.*field);
+    return values;
+}
+
+std::string siblingFloor()
+{
+    char self[PATH_MAX] = {};
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string path = n > 0 ? std::string(self, static_cast<size_t>(n)) : std::string();
+    const size_t slash = path.rfind('/');
+    return (slash == std::string::npos ? std::string(".") : path.substr(0, slash)) + "/bench_floor";
+}
+
+int runParent(int pairs, const std::string &floorPath)
+{
+    const auto startProgram = [](Run &run) { return spawnOnce("/proc/self/exe", {"bench_start", childFlag}, run); };
+    const auto startFloor = [&floorPath](Run &run) { return spawnOnce(floorPath, {"bench_floor"}, run); };
+
+    Run warmProgram, warmFloor;
+    if (!startFloor(warmFloor) || !startProgram(warmProgram))
+        return 1;
+
+    std::vector<Run> program, floor;
+    std::vector<double> paintRatios, memoryRatios;
+    std::printf("%-5s %-7s %11s %9s %7s %11s %9s %7s %10s %9s\n", "pair", "first", "program ms", "floor ms", "ratio",
+                "program MB", "floor MB", "ratio", "ready ms", "ready MB");
+    for (int i = 1; i <= pairs; ++i) {
+        Run p, f;
+        const bool floorFirst = i % 2 == 1;
+        const bool ok = floorFirst ? startFloor(f) && startProgram(p) : startProgram(p) && startFloor(f);
+        if (!ok) {
+            std::fprintf(stderr, "pair %d failed\n", i);
             return 1;
         }
-        std::printf("%-5d %10.1f %14.1f %16.1f %14.1f %10.1f\n", i, run.atMain, run.appReady, run.windowsCreated,
-                    run.painted, run.peakMb);
-        atMain.push_back(run.atMain);
-        appReady.push_back(run.appReady);
-        windowsCreated.push_back(run.windowsCreated);
-        painted.push_back(run.painted);
-        peak.push_back(run.peakMb);
+        program.push_back(p);
+        floor.push_back(f);
+        paintRatios.push_back(p.painted / f.painted);
+        memoryRatios.push_back(p.paintedMb / f.paintedMb);
+        std::printf("%-5d %-7s %11.1f %9.1f %7.3f %11.1f %9.1f %7.3f %10.1f %9.1f\n", i, floorFirst ? "floor" : "program",
+                    p.painted, f.painted, paintRatios.back(), p.paintedMb, f.paintedMb, memoryRatios.back(), p.ready,
+                    p.readyMb);
+        std::fflush(stdout);
     }
-    std::printf("%-5s %10.1f %14.1f %16.1f %14.1f %10.1f\n", "median", median(atMain), median(appReady),
-                median(windowsCreated), median(painted), median(peak));
+
+    std::printf("\nMedians over %d pairs (ms since spawn; MB = peak resident set):\n", pairs);
+    std::printf("%-8s %10s %13s %14s %12s %14s %10s %14s\n", "", "main()", "QApplication", "window created",
+                "first paint", "peak at paint", "ready", "peak at ready");
+    for (const auto &[name, runs] : {std::pair{"program", &program}, std::pair{"floor", &floor}})
+        std::printf("%-8s %10.1f %13.1f %14.1f %12.1f %14.1f %10.1f %14.1f\n", name, median(column(*runs, &Run::atMain)),
+                    median(column(*runs, &Run::appReady)), median(column(*runs, &Run::created)),
+                    median(column(*runs, &Run::painted)), median(column(*runs, &Run::paintedMb)),
+                    median(column(*runs, &Run::ready)), median(column(*runs, &Run::readyMb)));
+    const double programPaint = median(column(program, &Run::painted));
+    const double floorPaint = median(column(floor, &Run::painted));
+    const double programMb = median(column(program, &Run::paintedMb));
+    const double floorMb = median(column(floor, &Run::paintedMb));
+    std::printf("\nfirst paint, program / floor: median of pair ratios %.3f, ratio of medians %.3f\n",
+                median(paintRatios), programPaint / floorPaint);
+    std::printf("peak memory, program / floor: median of pair ratios %.3f, ratio of medians %.3f\n",
+                median(memoryRatios), programMb / floorMb);
+    // One line for bench/summarize.py.
+    std::printf("summary pairs=%d paint_ratio=%.4f paint_ratio_of_medians=%.4f memory_ratio=%.4f "
+                "memory_ratio_of_medians=%.4f program_ms=%.2f floor_ms=%.2f program_mb=%.2f floor_mb=%.2f "
+                "ready_ms=%.2f ready_mb=%.2f\n",
+                pairs, median(paintRatios), programPaint / floorPaint, median(memoryRatios), programMb / floorMb,
+                programPaint, floorPaint, programMb, floorMb, median(column(program, &Run::ready)),
+                median(column(program, &Run::readyMb)));
     return 0;
 }
 
@@ -180,10 +238,25 @@ int main(int argc, char **argv)
 {
     if (argc == 3 && std::strcmp(argv[1], childFlag) == 0)
         return runChild(argc, argv, std::atoll(argv[2]));
-    const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
-    if (runs < 1) {
-        std::fprintf(stderr, "usage: %s [RUNS]\n", argv[0]);
+
+    int pairs = defaultPairs;
+    std::string floorPath = siblingFloor();
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--floor") == 0 && i + 1 < argc) {
+            floorPath = argv[++i];
+        } else {
+            char *end = nullptr;
+            const long value = std::strtol(argv[i], &end, 10);
+            if (*argv[i] == '\0' || *end != '\0' || value < 1 || value > 100000) {
+                std::fprintf(stderr, "usage: %s [PAIRS] [--floor PATH]\n", argv[0]);
+                return 2;
+            }
+            pairs = static_cast<int>(value);
+        }
+    }
+    if (access(floorPath.c_str(), X_OK) != 0) {
+        std::fprintf(stderr, "the floor program %s cannot be run: %s\n", floorPath.c_str(), std::strerror(errno));
         return 2;
     }
-    return runParent(runs);
+    return runParent(pairs, floorPath);
 }

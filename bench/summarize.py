@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Prints the benchmark table (Markdown) from the results folder of bench/run.sh:
 micro.json (Google Benchmark, repetitions with aggregates) and the start
-figures of bench_start (start-xvfb.txt, start-offscreen.txt)."""
+figures of bench_start (start-xvfb.txt, start-offscreen.txt): the program
+against the floor, a plain Qt program showing the same hub, as the median of
+the per-pair ratios program / floor."""
 
 import json
 import pathlib
@@ -53,31 +55,39 @@ def verdict(value, goal):
     return "met" if value <= goal else "**missed**"
 
 
-def start_median(path):
-    """(first paint ms, peak MB) from the median line of bench_start."""
+def start_summary(path):
+    """The key=value fields of bench_start's summary line."""
     for line in path.read_text().splitlines():
-        if line.startswith("median"):
-            fields = line.split()
-            return float(fields[4]), float(fields[5])
-    raise SystemExit(f"no median line in {path}")
+        if line.startswith("summary "):
+            return {key: float(value) for key, value in (field.split("=") for field in line.split()[1:])}
+    raise SystemExit(f"no summary line in {path}")
+
+
+def start_rows(folder):
+    rows = []
+    for platform, goal in (("Xvfb", 1.0), ("offscreen", None)):
+        path = folder / f"start-{platform.lower()}.txt"
+        if not path.exists():
+            continue
+        s = start_summary(path)
+        pairs = f"{s['pairs']:.0f} pairs"
+        rows.append((f"Start to the hub's first paint, program / floor ({platform}, {pairs})",
+                     f"{s['paint_ratio']:.2f}× ({s['program_ms']:.1f} / {s['floor_ms']:.1f} ms)",
+                     f"≤ {goal:.2f}×" if goal else "—", verdict(s["paint_ratio"], goal)))
+        rows.append((f"Peak memory (RSS) at that paint, program / floor ({platform}, {pairs})",
+                     f"{s['memory_ratio']:.2f}× ({s['program_mb']:.1f} / {s['floor_mb']:.1f} MB)",
+                     f"≤ {goal:.2f}×" if goal else "—", verdict(s["memory_ratio"], goal)))
+        rows.append((f"Task windows created after the first paint: time since start, peak memory ({platform})",
+                     f"{s['ready_ms']:.1f} ms, {s['ready_mb']:.1f} MB", "—", "—"))
+    return rows
 
 
 def main():
     folder = pathlib.Path(sys.argv[1])
-    rows = []
-    for platform, goals in (("Xvfb", (80.0, 50.0)), ("offscreen", (None, None))):
-        path = folder / f"start-{platform.lower()}.txt"
-        if not path.exists():
-            continue
-        ms, mb = start_median(path)
-        rows.append((f"Start to the hub's first paint ({platform})", f"{ms:.1f} ms",
-                     f"≤ {goals[0]:.0f} ms" if goals[0] else "—",
-                     verdict(ms, goals[0])))
-        rows.append((f"Peak memory (RSS) of that start ({platform})", f"{mb:.1f} MB",
-                     f"≤ {goals[1]:.0f} MB" if goals[1] else "—",
-                     verdict(mb, goals[1])))
+    rows = start_rows(folder)
 
-    data = json.loads((folder / "micro.json").read_text())
+    micro = folder / "micro.json"
+    data = json.loads(micro.read_text()) if micro.exists() else {"benchmarks": []}
     medians = {}
     for b in data["benchmarks"]:
         if b.get("aggregate_name") == "median":
@@ -96,8 +106,11 @@ def main():
         print("| " + " | ".join(row) + " |")
     context = data.get("context", {})
     print()
-    print(f"{context.get('num_cpus', '?')} CPUs at {context.get('mhz_per_cpu', '?')} MHz, "
-          f"{context.get('date', '')}; wall-clock medians.")
+    if context:
+        print(f"{context.get('num_cpus', '?')} CPUs at {context.get('mhz_per_cpu', '?')} MHz, "
+              f"{context.get('date', '')}; wall-clock medians.")
+    print("Start ratios: the median over the pairs of program / floor, each pair started back to back; "
+          "peak memory is the resident set's high-water mark at the first paint.")
 
 
 if __name__ == "__main__":
