@@ -1,6 +1,7 @@
 // The feasibility study of heating and hot water together, from the typed
 // inputs to the pane's lines, and its calculations alone.
 
+#include "feasibility/teo_calculation.h"
 #include "feasibility_study.h"
 
 #include <benchmark/benchmark.h>
