@@ -1,11 +1,13 @@
 #include "app/startup.h"
 
 #include "app/app_info.h"
+#include "app/error_report.h"
 #include "app/placement.h"
 #include "app/window_look.h"
 #include "app/windows.h"
 #include "spreadsheet/desktop_launcher.h"
 #include "spreadsheet/excel_application.h"
+#include "spreadsheet/spreadsheet_launcher.h"
 
 #include <QApplication>
 #include <QFont>
@@ -38,5 +40,10 @@ void prepareApplication(QApplication &app)
     QApplication::setWindowIcon(icon);
     app.setQuitOnLastWindowClosed(false);
     installDesktopLauncher();
+    // A spreadsheet application that fails soon after it was handed a report
+    // is reported with the report's file, so the work is not lost.
+    spreadsheet::setLaunchFailureHandler([](const QString &message) { ErrorReport::show(message); });
+    // Desktops match the windows to the menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.orvit.podbor"));
     TExcelApplication::removeOldReports();
 }

@@ -20,8 +20,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True  # nothing written into the source tree
 
-from podbor_e2e import (scenarios_feasibility, scenarios_hub, scenarios_questionnaires,  # noqa: E402
-                        scenarios_selection)
+from podbor_e2e import (scenarios_feasibility, scenarios_hostile, scenarios_hub,  # noqa: E402
+                        scenarios_questionnaires, scenarios_selection)
 from podbor_e2e.run import Run  # noqa: E402
 from podbor_e2e.session import Session, missing_prerequisites  # noqa: E402
 
@@ -45,7 +45,7 @@ def main():
         return 1
 
     scenarios = (scenarios_hub.SCENARIOS + scenarios_selection.SCENARIOS + scenarios_feasibility.SCENARIOS
-                 + scenarios_questionnaires.SCENARIOS + scenarios_hub.EXIT_SCENARIOS)
+                 + scenarios_questionnaires.SCENARIOS + scenarios_hostile.SCENARIOS + scenarios_hub.EXIT_SCENARIOS)
     if args.only:
         scenarios = [s for s in scenarios if args.only in s[0]]
 

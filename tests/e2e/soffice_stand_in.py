@@ -10,6 +10,14 @@ import time
 
 kept = os.environ["PODBOR_E2E_KEPT"]
 arguments = sys.argv[1:]
+# A scenario that wants a spreadsheet application that fails leaves this
+# file: the stand-in then keeps nothing and ends with an error, as a broken
+# installation does.
+failing = os.path.join(kept, "fail-next")
+if os.path.exists(failing):
+    os.unlink(failing)
+    print("soffice: cannot start: broken installation", file=sys.stderr)
+    sys.exit(1)
 handed = arguments[-1] if arguments else ""
 stem = os.path.join(kept, f"{time.time_ns()}-{os.getpid()}")
 copied = os.path.isfile(handed)

@@ -85,7 +85,8 @@ class Run:
     # -- reports ------------------------------------------------------------
 
     def reports_folder(self):
-        return os.path.join(self.session.folders["tmp"], f"podbor-reports-{os.getuid()}")
+        # The session's runtime folder is private, so reports go there.
+        return os.path.join(self.session.folders["runtime"], "podbor-reports")
 
     def hand_over(self, press, label, checker):
         """Presses a report button and catches the workbook the program hands over."""
