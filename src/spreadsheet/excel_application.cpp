@@ -20,18 +20,24 @@ QString &currentReportsFolder()
 }
 } // namespace
 
-void TExcelApplication::writeReport(const sheet::SheetReport &report)
+QString TExcelApplication::writeReport(const sheet::SheetReport &report)
+{
+    return writeWorkbookReport(sheet::WorkbookReport{report, {}, {}});
+}
+
+QString TExcelApplication::writeWorkbookReport(const sheet::WorkbookReport &report)
 {
     // Connecting, adding a one-sheet workbook and taking its first worksheet
     // come down to a fresh sheet in memory; naming it, formatting all cells
     // and the report's operations are applied to it. Nothing reaches the disk
     // or the user until the whole sheet is built.
-    const sheet::Worksheet worksheet = sheet::buildWorksheet(report);
+    const sheet::Workbook workbook = sheet::buildWorkbook(report);
 
     // Making it visible: the workbook is written, then handed over.
-    const QString path = sheet::saveReportWorkbook(worksheet, reportsFolder(), QDateTime::currentDateTime());
+    const QString path = sheet::saveReportWorkbook(workbook, reportsFolder(), QDateTime::currentDateTime());
     launcher()(path);
     // Disconnecting leaves the workbook with the user; there is nothing to close.
+    return path;
 }
 
 void TExcelApplication::setLauncher(Launcher launcher) { currentLauncher() = std::move(launcher); }

@@ -18,8 +18,10 @@ public:
     // first worksheet, name it (made valid), format all cells (bold, right,
     // width 14), perform the report's operations, make it visible (write the
     // file and launch it), disconnect. Throws SpreadsheetError on failure;
-    // nothing is handed over then.
-    void writeReport(const sheet::SheetReport &report);
+    // nothing is handed over then. Returns the workbook's path.
+    QString writeReport(const sheet::SheetReport &report);
+    // The same for a report with further sheets and charts.
+    QString writeWorkbookReport(const sheet::WorkbookReport &report);
 
     // Process-wide hand-off, replaced by tests to read the file instead.
     // An empty launcher restores the default (the spreadsheet application).

@@ -155,6 +155,7 @@ public:
     // A name that opens this very file, whatever happens to the folder's path.
     QString ownPath() const { return QStringLiteral("/proc/self/fd/%1").arg(m_fd); }
     QByteArray name() const { return m_name; }
+    int descriptor() const { return m_fd; }
     void keep() { m_name.clear(); }
 
 private:
@@ -249,6 +250,15 @@ QString reportFileName(const QString &sheetName, const QDateTime &time, int atte
 
 QString saveReportWorkbook(const Worksheet &sheet, const QString &folder, const QDateTime &time)
 {
+    Workbook book;
+    book.sheets << sheet;
+    book.hidden << false;
+    return saveReportWorkbook(book, folder, time);
+}
+
+QString saveReportWorkbook(const Workbook &book, const QString &folder, const QDateTime &time)
+{
+    const Worksheet &sheet = book.first();
     // A relative folder would put the report wherever the program was started.
     if (folder.isEmpty())
         throw SpreadsheetError(QStringLiteral("Не найдена папка для отчетов: не заданы ни XDG_RUNTIME_DIR, ни домашняя папка"));
@@ -264,7 +274,7 @@ QString saveReportWorkbook(const Worksheet &sheet, const QString &folder, const 
     PartialFile partial(dir.get(), folder);
     try {
         // The library opens the file by name; this name is the file made above.
-        writeXlsx(sheet, partial.ownPath());
+        writeXlsx(book, partial.ownPath());
     } catch (const SpreadsheetError &e) {
         throw SpreadsheetError(QStringLiteral("Не удалось записать книгу в папку «%1»: %2").arg(shown(folder), e.text()));
     }
@@ -285,6 +295,46 @@ QString saveReportWorkbook(const Worksheet &sheet, const QString &folder, const 
         }
     }
     throw SpreadsheetError(QStringLiteral("Не удалось подобрать имя файла для книги в папке «%1»").arg(shown(folder)));
+}
+
+void saveWorkbookAs(const Workbook &book, const QString &path)
+{
+    if (path.isEmpty())
+        throw SpreadsheetError(QStringLiteral("Не задан файл для книги"));
+    QFileInfo target(QFileInfo(path).absoluteFilePath());
+    // A link is followed, as a save through it would be: the file it names is replaced.
+    if (target.isSymLink() && target.exists())
+        target = QFileInfo(target.canonicalFilePath());
+    if (target.exists() && !target.isFile())
+        throw SpreadsheetError(QStringLiteral("«%1» — не обычный файл; книга не записана").arg(shown(target.filePath())));
+    const QString folder = target.absolutePath();
+    const Descriptor dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir.valid())
+        throw SpreadsheetError(
+            QStringLiteral("Не удалось открыть папку «%1»: %2").arg(shown(folder), systemReason(errno)));
+
+    PartialFile partial(dir.get(), folder);
+    try {
+        writeXlsx(book, partial.ownPath());
+    } catch (const SpreadsheetError &e) {
+        throw SpreadsheetError(QStringLiteral("Не удалось записать книгу в файл «%1»: %2").arg(shown(target.filePath()), e.text()));
+    }
+    // The new file takes the old one's permissions, or the usual ones of a new file.
+    struct stat old {};
+    mode_t mode = 0;
+    if (::fstatat(dir.get(), QFile::encodeName(target.fileName()).constData(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(partial.descriptor(), mode);
+    if (::fsync(partial.descriptor()) != 0
+        || ::renameat(dir.get(), partial.name().constData(), dir.get(), QFile::encodeName(target.fileName()).constData()) != 0)
+        throw SpreadsheetError(
+            QStringLiteral("Не удалось записать книгу в файл «%1»: %2").arg(shown(target.filePath()), systemReason(errno)));
+    partial.keep();
 }
 
 void removeOldReports(const QString &folder, const QDateTime &now) noexcept

@@ -31,6 +31,14 @@ QString reportFileName(const QString &sheetName, const QDateTime &time, int atte
 // naming the folder or the file when the folder fails the check or cannot be
 // written; nothing is written then.
 QString saveReportWorkbook(const Worksheet &sheet, const QString &folder, const QDateTime &time);
+// The same for a whole workbook; the file is named after its first sheet.
+QString saveReportWorkbook(const Workbook &book, const QString &folder, const QDateTime &time);
+
+// Writes the workbook at a path the user chose, replacing a file there in one
+// step: written beside it under a temporary name first, so a failure leaves
+// the old file as it was. A link is followed; a folder, FIFO or device of
+// that name is refused. Throws SpreadsheetError naming the file.
+void saveWorkbookAs(const Workbook &book, const QString &path);
 
 // Removes from the folder the report files (named as reportFileName names
 // them) and the leftovers of interrupted writes (".partial-XXXXXX.xlsx")

@@ -52,7 +52,7 @@ void Worksheet::formatAllCells(bool bold, HAlign a, double width)
     m_columnWidths.clear();
     for (auto it = m_cells.begin(); it != m_cells.end();) {
         it->second.align.reset();
-        it = it->second.text.isEmpty() ? m_cells.erase(it) : std::next(it);
+        it = it->second.holdsSomething() ? std::next(it) : m_cells.erase(it);
     }
 }
 
@@ -73,6 +73,9 @@ void Worksheet::apply(const Op &op)
         setColumnWidth(range.topLeft.column, range.bottomRight.column, op.width);
         return;
     }
+    case Op::Kind::Number:
+        writeNumber(parsed(op.first), op.number, op.numberFormat);
+        return;
     }
     throw SpreadsheetError(QStringLiteral("Неизвестная операция с ячейками"));
 }
@@ -117,7 +120,21 @@ void Worksheet::write(CellAddress cell, const QString &text)
         return;
     auto it = m_cells.try_emplace(cell).first;
     it->second.text = text;
+    it->second.number.reset();
+    it->second.numberFormat.clear();
     dropIfPlain(it);
+}
+
+void Worksheet::writeNumber(CellAddress cell, double value, const QString &format)
+{
+    if (!std::isfinite(value))
+        throw SpreadsheetError(QStringLiteral("Ячейка %1: число не конечно").arg(cellName(cell)));
+    if (const auto m = mergeCovering(cell); m && m->topLeft != cell)
+        return;
+    Cell &c = m_cells[cell];
+    c.text.clear();
+    c.number = value;
+    c.numberFormat = format;
 }
 
 void Worksheet::align(const CellRange &range, HAlign a)
@@ -165,9 +182,11 @@ void Worksheet::merge(CellRange range)
     for (int r = range.topLeft.row; r <= range.bottomRight.row; ++r) {
         auto it = m_cells.lower_bound({r, range.topLeft.column});
         while (it != m_cells.end() && it->first.row == r && it->first.column <= range.bottomRight.column) {
-            if (it->first != range.topLeft)
+            if (it->first != range.topLeft) {
                 it->second.text.clear();
-            const bool plain = it->second.text.isEmpty() && !it->second.align;
+                it->second.number.reset();
+            }
+            const bool plain = !it->second.holdsSomething() && !it->second.align;
             it = plain ? m_cells.erase(it) : std::next(it);
         }
     }
@@ -264,7 +283,7 @@ void Worksheet::setColumnWidth(int firstColumn, int lastColumn, double width)
 
 void Worksheet::dropIfPlain(std::map<CellAddress, Cell>::iterator it)
 {
-    if (it->second.text.isEmpty() && !it->second.align)
+    if (!it->second.holdsSomething() && !it->second.align)
         m_cells.erase(it);
 }
 
@@ -276,6 +295,41 @@ Worksheet buildWorksheet(const SheetReport &report)
     for (const Op &op : report.ops)
         sheet.apply(op);
     return sheet;
+}
+
+Workbook buildWorkbook(const SheetReport &report) { return buildWorkbook(WorkbookReport{report, {}, {}}); }
+
+Workbook buildWorkbook(const WorkbookReport &report)
+{
+    Workbook book;
+    book.sheets << buildWorksheet(report.first);
+    book.hidden << false;
+    QStringList taken{book.sheets.constFirst().name().toCaseFolded()};
+    for (const ExtraSheet &extra : report.extraSheets) {
+        Worksheet sheet;
+        sheet.setName(extra.name);
+        // Sheet names are unique whatever their case: a clash gets a number.
+        QString name = sheet.name();
+        for (int n = 2; taken.contains(name.toCaseFolded()); ++n)
+            name = validSheetName(sheet.name().left(26) + QStringLiteral(" (%1)").arg(n));
+        sheet.setName(name);
+        taken << name.toCaseFolded();
+        for (const Op &op : extra.ops)
+            sheet.apply(op);
+        book.sheets << sheet;
+        book.hidden << extra.hidden;
+    }
+    for (const Chart &chart : report.charts) {
+        parsed(chart.anchor);
+        for (const ChartSeries &series : chart.series) {
+            if (series.sheet < 0 || series.sheet >= book.sheets.size())
+                throw SpreadsheetError(QStringLiteral("Ряд диаграммы ссылается на несуществующий лист"));
+            CellRange::spanning(parsed(series.categoriesFirst), parsed(series.categoriesLast));
+            CellRange::spanning(parsed(series.valuesFirst), parsed(series.valuesLast));
+        }
+    }
+    book.charts = report.charts;
+    return book;
 }
 
 } // namespace sheet

@@ -26,6 +26,10 @@ public:
     struct Cell {
         QString text;                 // empty: the cell holds nothing
         std::optional<HAlign> align;  // nullopt: as the sheet's cells are formatted
+        std::optional<double> number; // a numeric cell instead of a text
+        QString numberFormat;         // with a number: how it shows
+
+        bool holdsSomething() const { return !text.isEmpty() || number.has_value(); }
     };
 
     // A fresh worksheet: default name, no text, regular font, general
@@ -61,6 +65,7 @@ public:
 
 private:
     void write(CellAddress cell, const QString &text);
+    void writeNumber(CellAddress cell, double value, const QString &format);
     void align(const CellRange &range, HAlign a);
     void merge(CellRange range);
     void setColumnWidth(int firstColumn, int lastColumn, double width);
@@ -110,5 +115,17 @@ private:
 // The report's worksheet: a fresh sheet, named, every cell formatted bold,
 // right-aligned, width 14, then the report's operations in order.
 Worksheet buildWorksheet(const SheetReport &report);
+
+// A report's whole workbook: its first sheet as above, then its extra sheets
+// (plain, named as given made valid and unique), and the charts on the first.
+struct Workbook {
+    QList<Worksheet> sheets;
+    QList<bool> hidden; // by sheet; the first is never hidden
+    QList<Chart> charts;
+
+    const Worksheet &first() const { return sheets.constFirst(); }
+};
+Workbook buildWorkbook(const WorkbookReport &report);
+Workbook buildWorkbook(const SheetReport &report);
 
 } // namespace sheet

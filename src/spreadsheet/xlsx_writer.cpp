@@ -7,7 +7,8 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
-#include <array>
+#include <map>
+#include <tuple>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -49,7 +50,7 @@ uint8_t lxwAlign(HAlign a)
 // One libxlsxwriter workbook; freed without writing anything unless closed.
 class XlsxBook {
 public:
-    XlsxBook(const QString &path, const Worksheet &sheet) : m_fileName(QFile::encodeName(path)), m_bold(sheet.bold())
+    explicit XlsxBook(const QString &path) : m_fileName(QFile::encodeName(path))
     {
         // No tmpdir: the library then keeps its parts in tmpfile() files,
         // which have no name anybody else could open or replace.
@@ -74,22 +75,26 @@ public:
         return ws;
     }
 
-    // The format of a cell: the sheet's font with the given alignment;
-    // nullptr for the spreadsheet's default look.
-    lxw_format *format(std::optional<HAlign> a)
+    lxw_workbook *get() const { return m_book; }
+
+    // The format of a cell: the sheet's font, the given alignment and number
+    // format; nullptr for the spreadsheet's default look.
+    lxw_format *format(bool bold, std::optional<HAlign> a, const QString &numberFormat = QString())
     {
-        if (!m_bold && !a)
+        if (!bold && !a && numberFormat.isEmpty())
             return nullptr;
-        const std::size_t slot = a ? std::size_t(lxwAlign(*a)) : 0;
-        lxw_format *&f = m_formats.at(slot);
+        const FormatKey key{bold, a ? int(lxwAlign(*a)) : -1, numberFormat};
+        lxw_format *&f = m_formats[key];
         if (!f) {
             f = workbook_add_format(m_book);
             if (!f)
                 throw SpreadsheetError(QStringLiteral("недостаточно памяти"));
-            if (m_bold)
+            if (bold)
                 format_set_bold(f);
             if (a)
                 format_set_align(f, lxwAlign(*a));
+            if (!numberFormat.isEmpty())
+                format_set_num_format(f, numberFormat.toUtf8().constData());
         }
         return f;
     }
@@ -110,10 +115,10 @@ public:
     }
 
 private:
+    using FormatKey = std::tuple<bool, int, QString>;
     QByteArray m_fileName;
-    bool m_bold;
     lxw_workbook *m_book = nullptr;
-    std::array<lxw_format *, LXW_ALIGN_RIGHT + 1> m_formats{};
+    std::map<FormatKey, lxw_format *> m_formats;
 };
 
 // what() names what failed; it is only asked when something did.
@@ -128,7 +133,7 @@ void check(lxw_error error, What what)
 // equal width, each carrying the format of the sheet's cells.
 void writeColumns(XlsxBook &book, lxw_worksheet *ws, const Worksheet &sheet)
 {
-    lxw_format *format = book.format(sheet.sheetAlign());
+    lxw_format *format = book.format(sheet.bold(), sheet.sheetAlign());
     int first = 0;
     for (int c = 1; c <= MaxColumns; ++c) {
         if (c < MaxColumns && sheet.columnWidth(c) == sheet.columnWidth(first))
@@ -142,12 +147,8 @@ void writeColumns(XlsxBook &book, lxw_worksheet *ws, const Worksheet &sheet)
     }
 }
 
-} // namespace
-
-void writeXlsx(const Worksheet &sheet, const QString &path)
+void writeSheet(XlsxBook &book, lxw_worksheet *ws, const Worksheet &sheet)
 {
-    XlsxBook book(path, sheet);
-    lxw_worksheet *ws = book.addWorksheet(sheet.name());
     writeColumns(book, ws, sheet);
 
     const QList<CellRange> merges = sheet.merges();
@@ -158,7 +159,7 @@ void writeXlsx(const Worksheet &sheet, const QString &path)
         const QByteArray text = cellTextUtf8(sheet.textOf(m.topLeft));
         check(worksheet_merge_range(ws, lxw_row_t(m.topLeft.row), lxw_col_t(m.topLeft.column),
                                     lxw_row_t(m.bottomRight.row), lxw_col_t(m.bottomRight.column),
-                                    text.constData(), book.format(sheet.alignOf(m.topLeft))),
+                                    text.constData(), book.format(sheet.bold(), sheet.alignOf(m.topLeft))),
               [&] { return QStringLiteral("объединение ячеек %1").arg(m.name()); });
     }
 
@@ -171,14 +172,15 @@ void writeXlsx(const Worksheet &sheet, const QString &path)
         // A merged block's top-left cell went out with its block, as it is.
         if (std::binary_search(mergedTopLefts.begin(), mergedTopLefts.end(), cell))
             continue;
-        lxw_format *format = book.format(content.align ? content.align : sheet.sheetAlign());
+        const std::optional<HAlign> align = content.align ? content.align : sheet.sheetAlign();
+        lxw_format *format = book.format(sheet.bold(), align, content.number ? content.numberFormat : QString());
         // So did the rest of the block, blank in the top-left cell's format;
         // only a cell formatted otherwise is written again. Cells come row by
         // row, so the block of the previous one is often this one's too.
-        if (content.text.isEmpty()) {
+        if (!content.holdsSomething()) {
             if (!block || !block->contains(cell)) {
                 block = sheet.mergeCovering(cell);
-                blockFormat = block ? book.format(sheet.alignOf(block->topLeft)) : nullptr;
+                blockFormat = block ? book.format(sheet.bold(), sheet.alignOf(block->topLeft)) : nullptr;
             }
             if (block && blockFormat == format)
                 continue;
@@ -186,13 +188,79 @@ void writeXlsx(const Worksheet &sheet, const QString &path)
         const auto row = lxw_row_t(cell.row);
         const auto column = lxw_col_t(cell.column);
         // Always a string cell: a text starting with "=" stays text.
-        const lxw_error error = content.text.isEmpty()
+        const lxw_error error = content.number
+            ? worksheet_write_number(ws, row, column, *content.number, format)
+            : content.text.isEmpty()
             ? worksheet_write_blank(ws, row, column, format)
             : worksheet_write_string(ws, row, column, cellTextUtf8(content.text).constData(), format);
         check(error, [&cell = cell] { return QStringLiteral("ячейка %1").arg(cellName(cell)); });
     }
 
+}
+
+
+void addChart(XlsxBook &book, lxw_worksheet *ws, const Chart &chart, const std::vector<QByteArray> &sheetNames)
+{
+    lxw_chart *c = workbook_add_chart(book.get(), chart.type == Chart::Type::Line ? LXW_CHART_LINE : LXW_CHART_COLUMN);
+    if (!c)
+        throw SpreadsheetError(QStringLiteral("недостаточно памяти"));
+    const auto utf8 = [](const QString &text) { return cellTextUtf8(text); };
+    if (!chart.title.isEmpty())
+        chart_title_set_name(c, utf8(chart.title).constData());
+    if (!chart.categoryAxisTitle.isEmpty())
+        chart_axis_set_name(c->x_axis, utf8(chart.categoryAxisTitle).constData());
+    if (!chart.valueAxisTitle.isEmpty())
+        chart_axis_set_name(c->y_axis, utf8(chart.valueAxisTitle).constData());
+    for (const ChartSeries &series : chart.series) {
+        lxw_chart_series *s = chart_add_series(c, nullptr, nullptr);
+        if (!s)
+            throw SpreadsheetError(QStringLiteral("недостаточно памяти"));
+        const char *sheetName = sheetNames.at(std::size_t(series.sheet)).constData();
+        const CellRange categories = CellRange::spanning(*parseCellAddress(series.categoriesFirst),
+                                                         *parseCellAddress(series.categoriesLast));
+        const CellRange values =
+            CellRange::spanning(*parseCellAddress(series.valuesFirst), *parseCellAddress(series.valuesLast));
+        chart_series_set_categories(s, sheetName, lxw_row_t(categories.topLeft.row), lxw_col_t(categories.topLeft.column),
+                                    lxw_row_t(categories.bottomRight.row), lxw_col_t(categories.bottomRight.column));
+        chart_series_set_values(s, sheetName, lxw_row_t(values.topLeft.row), lxw_col_t(values.topLeft.column),
+                                lxw_row_t(values.bottomRight.row), lxw_col_t(values.bottomRight.column));
+        if (!series.name.isEmpty())
+            chart_series_set_name(s, utf8(series.name).constData());
+    }
+    if (chart.series.size() < 2)
+        chart_legend_set_position(c, LXW_CHART_LEGEND_NONE);
+    const CellAddress at = *parseCellAddress(chart.anchor);
+    check(worksheet_insert_chart(ws, lxw_row_t(at.row), lxw_col_t(at.column), c),
+          [] { return QStringLiteral("диаграмма"); });
+}
+
+} // namespace
+
+void writeXlsx(const Workbook &workbook, const QString &path)
+{
+    XlsxBook book(path);
+    std::vector<lxw_worksheet *> sheets;
+    std::vector<QByteArray> sheetNames;
+    for (qsizetype i = 0; i < workbook.sheets.size(); ++i) {
+        const Worksheet &sheet = workbook.sheets[i];
+        lxw_worksheet *ws = book.addWorksheet(sheet.name());
+        writeSheet(book, ws, sheet);
+        if (i > 0 && workbook.hidden.value(i))
+            worksheet_hide(ws);
+        sheets.push_back(ws);
+        sheetNames.push_back(xmlSafeText(sheet.name()).toUtf8());
+    }
+    for (const Chart &chart : workbook.charts)
+        addChart(book, sheets.front(), chart, sheetNames);
     book.close();
+}
+
+void writeXlsx(const Worksheet &sheet, const QString &path)
+{
+    Workbook workbook;
+    workbook.sheets << sheet;
+    workbook.hidden << false;
+    writeXlsx(workbook, path);
 }
 
 } // namespace sheet

@@ -12,5 +12,8 @@ namespace sheet {
 // Throws SpreadsheetError saying what failed; the file may then be missing
 // or hold a part.
 void writeXlsx(const Worksheet &sheet, const QString &path);
+// The same for a whole workbook: its sheets in order (hidden ones hidden) and
+// its charts on the first sheet. Numeric cells are numbers with their format.
+void writeXlsx(const Workbook &workbook, const QString &path);
 
 } // namespace sheet

@@ -52,6 +52,9 @@ RenderedSheet render(const sheet::SheetReport &report)
         case Op::Kind::ColumnWidth:
             out.widths[columnOf(op.first)] = op.width;
             break;
+        case Op::Kind::Number: // questionnaires write texts only
+            out.texts[op.first] = QStringLiteral("<number>");
+            break;
         }
     }
     return out;

@@ -10,6 +10,9 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include "spreadsheet/report_file.h"
+#include "spreadsheet/worksheet.h"
+
 using sheet::HAlign;
 using sheet::Op;
 
@@ -205,6 +208,113 @@ private Q_SLOTS:
         const QJsonObject sheet = written({requested, {Op::write(QStringLiteral("A1"), QStringLiteral("x"))}});
         QVERIFY2(!sheet.isEmpty(), "the workbook could not be read back");
         QCOMPARE(sheet.value(QStringLiteral("name")).toString(), expected);
+    }
+
+    // Numbers stay numbers at full precision with their display format; a
+    // hidden data sheet follows the first; a chart on the first sheet draws
+    // from it by the data sheet's name.
+    void numbersExtraSheetsAndCharts()
+    {
+        sheet::WorkbookReport report;
+        report.first.sheetName = QStringLiteral("Сводное ТЭО");
+        report.first.ops << Op::write(QStringLiteral("A1"), QStringLiteral("Срок"))
+                   << Op::numberCell(QStringLiteral("B1"), 1.1567876749655768)
+                   << Op::numberCell(QStringLiteral("B2"), -2.5e-7, QStringLiteral("0.000"));
+        sheet::ExtraSheet data;
+        data.name = QStringLiteral("Данные");
+        data.hidden = true;
+        data.ops << Op::write(QStringLiteral("A1"), QStringLiteral("Год")) << Op::numberCell(QStringLiteral("A2"), 0, QStringLiteral("0"))
+                 << Op::numberCell(QStringLiteral("A3"), 1, QStringLiteral("0")) << Op::numberCell(QStringLiteral("B2"), 10)
+                 << Op::numberCell(QStringLiteral("B3"), 20);
+        report.extraSheets << data;
+        sheet::Chart chart;
+        chart.title = QStringLiteral("Окупаемость");
+        chart.categoryAxisTitle = QStringLiteral("Год");
+        chart.valueAxisTitle = QStringLiteral("тыс. руб.");
+        chart.anchor = QStringLiteral("D2");
+        chart.type = sheet::Chart::Type::Line;
+        chart.series << sheet::ChartSeries{QStringLiteral("Экономия"), 1, QStringLiteral("A2"), QStringLiteral("A3"),
+                                           QStringLiteral("B2"), QStringLiteral("B3")};
+        report.charts << chart;
+
+        ReportCapture capture;
+        TExcelApplication xl;
+        const QString path = xl.writeWorkbookReport(report);
+        QCOMPARE(capture.launched, QStringList{path});
+        const QJsonObject book = readWorkbook(capture.launched.value(0));
+        const QJsonArray sheets = book.value(QStringLiteral("sheets")).toArray();
+        QCOMPARE(sheets.size(), 2);
+        const QJsonObject first = sheets[0].toObject();
+        QCOMPARE(first.value(QStringLiteral("state")).toString(), QStringLiteral("visible"));
+        QCOMPARE(cellOf(first, QStringLiteral("B1")).value(QStringLiteral("value")).toDouble(), 1.1567876749655768);
+        QCOMPARE(cellOf(first, QStringLiteral("B1")).value(QStringLiteral("type")).toString(), QStringLiteral("n"));
+        QCOMPARE(cellOf(first, QStringLiteral("B1")).value(QStringLiteral("numberFormat")).toString(), QStringLiteral("0.00"));
+        QCOMPARE(cellOf(first, QStringLiteral("B2")).value(QStringLiteral("value")).toDouble(), -2.5e-7);
+        QCOMPARE(cellOf(first, QStringLiteral("B2")).value(QStringLiteral("numberFormat")).toString(), QStringLiteral("0.000"));
+        const QJsonObject second = sheets[1].toObject();
+        QCOMPARE(second.value(QStringLiteral("name")).toString(), QStringLiteral("Данные"));
+        QCOMPARE(second.value(QStringLiteral("state")).toString(), QStringLiteral("hidden"));
+        QCOMPARE(cellOf(second, QStringLiteral("B3")).value(QStringLiteral("value")).toDouble(), 20.0);
+
+        const QJsonObject charts = book.value(QStringLiteral("charts")).toObject();
+        QCOMPARE(charts.keys(), QStringList{QStringLiteral("xl/charts/chart1.xml")});
+        const QString xml = charts.value(QStringLiteral("xl/charts/chart1.xml")).toString();
+        QVERIFY(xml.contains(QStringLiteral("<c:lineChart>")));
+        // The sheet's name may come quoted.
+        QVERIFY2(xml.contains(QRegularExpression(QStringLiteral("'?Данные'?!\\$B\\$2:\\$B\\$3"))), qPrintable(xml));
+        QVERIFY(xml.contains(QRegularExpression(QStringLiteral("'?Данные'?!\\$A\\$2:\\$A\\$3"))));
+        QVERIFY(xml.contains(QStringLiteral("Окупаемость")));
+    }
+
+    void extraSheetNamesAreMadeUnique()
+    {
+        sheet::WorkbookReport report;
+        report.first.sheetName = QStringLiteral("Лист");
+        report.extraSheets << sheet::ExtraSheet{QStringLiteral("лист"), false, {}}
+                           << sheet::ExtraSheet{QStringLiteral("a/b"), false, {}};
+        const sheet::Workbook book = sheet::buildWorkbook(report);
+        QCOMPARE(book.sheets.size(), 3);
+        QCOMPARE(book.sheets[1].name(), QStringLiteral("лист (2)"));
+        QCOMPARE(book.sheets[2].name(), QStringLiteral("a_b"));
+    }
+
+    void chartOfAMissingSheetIsRefused()
+    {
+        sheet::WorkbookReport report;
+        report.first.sheetName = QStringLiteral("Лист");
+        sheet::Chart chart;
+        chart.anchor = QStringLiteral("A1");
+        chart.series << sheet::ChartSeries{{}, 3, QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("B1"), QStringLiteral("B2")};
+        report.charts << chart;
+        QVERIFY_THROWS_EXCEPTION(SpreadsheetError, sheet::buildWorkbook(report));
+    }
+
+    // A workbook the user names replaces the old file in one step and keeps
+    // its permissions; a folder of that name is refused and left alone.
+    void savedAsReplacesTheFileAtomically()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("итог.xlsx"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        sheet::SheetReport report;
+        report.sheetName = QStringLiteral("Лист");
+        report.ops << Op::numberCell(QStringLiteral("A1"), 42);
+        sheet::saveWorkbookAs(sheet::buildWorkbook(report), path);
+        QCOMPARE(cellOf(readFirstSheet(path), QStringLiteral("A1")).value(QStringLiteral("value")).toDouble(), 42.0);
+        QCOMPARE(QFile::permissions(path) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("итог.xlsx")});
+
+        const QString folder = dir.filePath(QStringLiteral("папка.xlsx"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("папка.xlsx")));
+        QVERIFY_THROWS_EXCEPTION(SpreadsheetError, sheet::saveWorkbookAs(sheet::buildWorkbook(report), folder));
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("итог.xlsx")});
     }
 };
 

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Prints what a workbook holds as JSON, read with openpyxl (independent of the
-program's own writer): for each sheet its name, cells (value, bold, horizontal
-alignment, data type), merged ranges and column widths."""
+program's own writer): for each sheet its name, state (visible or hidden),
+cells (value, bold, horizontal alignment, data type, number format), merged
+ranges and column widths; and the text of each chart part of the file."""
 import json
 import sys
+import zipfile
 
 import openpyxl
 
@@ -22,15 +24,20 @@ def dump(path):
                     "type": c.data_type,
                     "bold": bool(c.font and c.font.b),
                     "align": c.alignment.horizontal if c.alignment else None,
+                    "numberFormat": c.number_format,
                 }
         widths = {k: v.width for k, v in ws.column_dimensions.items() if v.width}
         sheets.append({
             "name": ws.title,
+            "state": ws.sheet_state,
             "cells": cells,
             "merged": sorted(str(r) for r in ws.merged_cells.ranges),
             "widths": widths,
         })
-    return {"sheets": sheets}
+    with zipfile.ZipFile(path) as archive:
+        charts = {name: archive.read(name).decode("utf-8") for name in archive.namelist()
+                  if name.startswith("xl/charts/chart")}
+    return {"sheets": sheets, "charts": charts}
 
 
 if __name__ == "__main__":

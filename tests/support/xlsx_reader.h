@@ -11,17 +11,23 @@
 #error "PODBOR_TEST_SUPPORT_DIR must name tests/support"
 #endif
 
-// The first sheet as {"name", "cells": {"A1": {"value","type","bold","align"}}, "merged": [...], "widths": {...}};
+// Everything the dump tells of a workbook: {"sheets": [...], "charts": {part: xml}};
 // an empty object when the file cannot be read.
-inline QJsonObject readFirstSheet(const QString &xlsxPath)
+inline QJsonObject readWorkbook(const QString &xlsxPath)
 {
     QProcess process;
     process.start(QStringLiteral("/usr/bin/python3"),
                   {QStringLiteral(PODBOR_TEST_SUPPORT_DIR "/xlsx_dump.py"), xlsxPath});
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return {};
-    const QJsonObject all = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
-    const auto sheets = all.value(QStringLiteral("sheets")).toArray();
+    return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+}
+
+// The first sheet as {"name", "cells": {"A1": {"value","type","bold","align"}}, "merged": [...], "widths": {...}};
+// an empty object when the file cannot be read.
+inline QJsonObject readFirstSheet(const QString &xlsxPath)
+{
+    const auto sheets = readWorkbook(xlsxPath).value(QStringLiteral("sheets")).toArray();
     return sheets.isEmpty() ? QJsonObject() : sheets.first().toObject();
 }
 
