@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/main_form.h"
 #include "app/placement.h"
 #include "app/startup.h"
@@ -7,6 +8,10 @@
 
 int main(int argc, char *argv[])
 {
+    // A command ("podbor summary ...") runs without windows or a display.
+    if (const std::optional<int> code = app::runCommandLine(argc, argv))
+        return *code;
+
     QApplication app(argc, argv);
     prepareApplication(app);
     // The task windows follow the hub's first paint (see createHub()).
