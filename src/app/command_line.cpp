@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include "app/app_info.h"
+#include "ui/app_info.h"
 #include "spreadsheet/excel_application.h"
 #include "spreadsheet/report_file.h"
 #include "spreadsheet/spreadsheet_error.h"

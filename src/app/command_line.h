@@ -1,4 +1,5 @@
 #pragma once
+#include "app/layer.h"
 // The program's command line. Without arguments (or with only the toolkit's
 // own options) the program starts its windows; a command runs without a
 // display and ends with its exit code:

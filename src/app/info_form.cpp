@@ -1,11 +1,11 @@
 #include "app/info_form.h"
 
-#include "app/fixed_texts.h"
-#include "app/picture_box.h"
-#include "app/placement.h"
-#include "app/reference_pane.h"
-#include "app/window_look.h"
-#include "app/windows.h"
+#include "ui/fixed_texts.h"
+#include "ui/picture_box.h"
+#include "ui/placement.h"
+#include "ui/reference_pane.h"
+#include "ui/window_look.h"
+#include "ui/task_window.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -28,6 +28,7 @@ TInfoForm::TInfoForm(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setUpSecondaryWindow(this, QStringLiteral("InfoForm"), QStringLiteral("Информация о заводе"), Qt::Dialog);
     setFixedClientSize(this, 937, 441);
+    ui::installTaskWindowRoutine(this);
 
     auto *picture = new PictureBox(QStringLiteral("Image1"), QStringLiteral(":/pictures/office.jpg"), PictureBox::Scaling::Fit, this);
     picture->setGeometry(0, 0, 417, 281);
@@ -59,19 +60,3 @@ TInfoForm::TInfoForm(QWidget *parent) : QWidget(parent, Qt::Window)
     close->setGeometry(0, 424, 937, 17);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 }
-
-void TInfoForm::showEvent(QShowEvent *event)
-{
-    if (!event->spontaneous())
-        centerOver(this, hubWidget());
-    QWidget::showEvent(event);
-}
-
-void TInfoForm::closeEvent(QCloseEvent *event)
-{
-    FormClose();
-    QWidget::closeEvent(event);
-}
-
-// The hub was disabled when this window opened; closing hands control back.
-void TInfoForm::FormClose() { enableHub(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/layer.h"
 // A short presentation of the maker: a picture of the office, the slogan and
 // a read-only pane of prose.
 
@@ -8,11 +9,4 @@ class TInfoForm : public QWidget {
     Q_OBJECT
 public:
     explicit TInfoForm(QWidget *parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    void FormClose();
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/layer.h"
 // The maker's contacts: two read-only panes that keep their place when the
 // window is resized.
 
@@ -10,11 +11,4 @@ class TKontakt : public QWidget {
     Q_OBJECT
 public:
     explicit TKontakt(QWidget *parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    void FormClose();
 };

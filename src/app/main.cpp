@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 #include "app/main_form.h"
-#include "app/placement.h"
+#include "ui/placement.h"
 #include "app/startup.h"
 #include "app/windows.h"
 

@@ -1,18 +1,19 @@
 #include "app/main_form.h"
 
-#include "app/app_info.h"
-#include "app/fixed_texts.h"
+#include "ui/app_info.h"
+#include "ui/fixed_texts.h"
 #include "app/info_form.h"
 #include "app/kontakt_form.h"
-#include "app/messages.h"
-#include "app/picture_box.h"
-#include "app/placement.h"
-#include "app/window_look.h"
+#include "ui/messages.h"
+#include "ui/picture_box.h"
+#include "ui/placement.h"
+#include "ui/window_look.h"
 #include "app/windows.h"
 #include "common/maker_info.h"
 #include "feasibility/tex_ob.h"
 #include "questionnaires/opr_list.h"
 #include "selection/select_rt_form.h"
+#include "selection/selection_variant.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -236,7 +237,7 @@ void TMainForm::Timer1Timer()
 
 void TMainForm::openTaskWindow(QWidget *window, const QString &caption)
 {
-    setEnabled(false);
+    // The window's routine disables the hub as it shows (see ui/task_window.h).
     if (!caption.isNull())
         window->setWindowTitle(caption);
     // Qt 6.4 connects a window's focusObjectChanged to the application each
@@ -263,17 +264,19 @@ QWidget *taskWindow(Window *const &window)
 }
 } // namespace
 
-void TMainForm::Image5Click() { openTaskWindow(taskWindow(SelectRtForm), QStringLiteral("Регулирующий гидроэлеватор")); }
-void TMainForm::Image1Click() { openTaskWindow(taskWindow(SelectRtForm), QStringLiteral("Запорно-регулирующий клапан")); }
-void TMainForm::Image4Click() { openTaskWindow(taskWindow(SelectRtForm), QStringLiteral("Клапан смесительный трехходовой")); }
-void TMainForm::N27Click() { openTaskWindow(taskWindow(SelectRtForm), QStringLiteral("Регулятор давления и перепада")); }
+// The captions come from the windows' own subsystems, which pick their
+// variant or panel by them.
+void TMainForm::Image5Click() { openTaskWindow(taskWindow(SelectRtForm), selection::captionOf(SelectionVariant::HydroElevator)); }
+void TMainForm::Image1Click() { openTaskWindow(taskWindow(SelectRtForm), selection::captionOf(SelectionVariant::ShutOffValve)); }
+void TMainForm::Image4Click() { openTaskWindow(taskWindow(SelectRtForm), selection::captionOf(SelectionVariant::MixingValve)); }
+void TMainForm::N27Click() { openTaskWindow(taskWindow(SelectRtForm), selection::captionOf(SelectionVariant::Regulator)); }
 void TMainForm::Image10Click() { N27Click(); }
 void TMainForm::N12Click() { Image5Click(); }
 void TMainForm::N13Click() { Image1Click(); }
 void TMainForm::N14Click() { Image4Click(); }
-void TMainForm::N35Click() { openTaskWindow(taskWindow(OprList), QStringLiteral("Опросный лист индивидульного теплового пункта")); }
-void TMainForm::N36Click() { openTaskWindow(taskWindow(OprList), QStringLiteral("Опросный лист блочного теплового пункта")); }
-void TMainForm::N2Click() { openTaskWindow(taskWindow(OprList), QStringLiteral("Опросный лист пластинчатого теплообменника")); }
+void TMainForm::N35Click() { openTaskWindow(taskWindow(OprList), TOprList::individualHeatPointCaption()); }
+void TMainForm::N36Click() { openTaskWindow(taskWindow(OprList), TOprList::blockHeatPointCaption()); }
+void TMainForm::N2Click() { openTaskWindow(taskWindow(OprList), TOprList::plateExchangerCaption()); }
 void TMainForm::N44Click() { openTaskWindow(taskWindow(TexOb)); }
 void TMainForm::N10Click() { openTaskWindow(taskWindow(Kontakt)); }
 void TMainForm::N5Click() { openTaskWindow(taskWindow(InfoForm)); }

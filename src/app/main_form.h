@@ -1,4 +1,5 @@
 #pragma once
+#include "app/layer.h"
 // The hub: the maker's products as captioned pictures, the menu that opens
 // every task window, and a status bar with the clock, the date, the slogan
 // and the maker's web site.

@@ -1,9 +1,9 @@
 #include "app/startup.h"
 
-#include "app/app_info.h"
-#include "app/error_report.h"
-#include "app/placement.h"
-#include "app/window_look.h"
+#include "ui/app_info.h"
+#include "ui/error_report.h"
+#include "ui/placement.h"
+#include "ui/window_look.h"
 #include "app/windows.h"
 #include "spreadsheet/desktop_launcher.h"
 #include "spreadsheet/excel_application.h"

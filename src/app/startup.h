@@ -1,4 +1,5 @@
 #pragma once
+#include "app/layer.h"
 class QApplication;
 
 // Regional settings, fonts and the application's identity, set before any

@@ -1,5 +1,7 @@
 #include "app/windows.h"
 
+#include "ui/task_window.h"
+
 #include "app/info_form.h"
 #include "app/kontakt_form.h"
 #include "app/main_form.h"
@@ -44,6 +46,7 @@ void createWindows()
     createTaskWindows();
     if (!MainForm)
         MainForm = new TMainForm;
+    ui::setHub(MainForm);
 }
 
 void createTaskWindows()
@@ -71,6 +74,7 @@ void createHub()
     if (MainForm)
         return;
     MainForm = new TMainForm;
+    ui::setHub(MainForm);
     // Owned by the hub: gone with it, and so is the queued creation.
     QCoreApplication::instance()->installEventFilter(new AfterFirstPaint(MainForm));
 }
@@ -90,14 +94,6 @@ void destroyWindows()
     destroy(OprList);
     destroy(TexOb);
     destroy(SelectRtForm);
-}
-
-QWidget *hubWidget() { return MainForm; }
-
-void enableHub()
-{
-    if (MainForm)
-        MainForm->setEnabled(true);
 }
 
 QWidget *visibleTaskWindow()

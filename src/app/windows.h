@@ -1,4 +1,5 @@
 #pragma once
+#include "app/layer.h"
 // The program's windows: one process-wide instance each, created hidden at
 // start-up and reached through these references (null until created).
 
@@ -34,11 +35,5 @@ void createTaskWindows();
 void ensureTaskWindows();
 
 class QWidget;
-// The hub as a plain window, for placing task windows over it (null before start-up).
-QWidget *hubWidget();
-
-// Every task window calls this when it closes, however it was closed.
-void enableHub();
-
 // The task window open now, if any.
 QWidget *visibleTaskWindow();

@@ -1,12 +1,12 @@
 #include "feasibility/tex_ob.h"
 
-#include "app/error_report.h"
-#include "app/file_dialogs.h"
-#include "app/messages.h"
-#include "app/placement.h"
-#include "app/report_action.h"
-#include "app/window_look.h"
-#include "app/windows.h"
+#include "ui/error_report.h"
+#include "ui/file_dialogs.h"
+#include "ui/messages.h"
+#include "ui/placement.h"
+#include "ui/report_action.h"
+#include "ui/window_look.h"
+#include "ui/task_window.h"
 #include "common/numbers.h"
 #include "common/one_line_text.h"
 #include "common/units.h"
@@ -46,6 +46,7 @@ TTexOb::TTexOb(QWidget *parent) : QMainWindow(parent)
     createHeatingGroup(client);
     createHotWaterGroup(client);
     setFixedClientSize(this, 953, 427);
+    ui::installTaskWindowRoutine(this);
 
     // The object name is one line: a pasted line break or other control
     // character shows as a space at once, as it will in the pane and sheet.
@@ -58,21 +59,6 @@ TTexOb::TTexOb(QWidget *parent) : QMainWindow(parent)
         Edit2->setCursorPosition(cursor);
     });
 }
-
-void TTexOb::showEvent(QShowEvent *event)
-{
-    if (!event->spontaneous())
-        centerOver(this, hubWidget());
-    QMainWindow::showEvent(event);
-}
-
-void TTexOb::closeEvent(QCloseEvent *event)
-{
-    FormClose();
-    QMainWindow::closeEvent(event);
-}
-
-void TTexOb::FormClose() { enableHub(); }
 
 void TTexOb::N5Click() { close(); }
 

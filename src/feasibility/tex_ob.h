@@ -36,12 +36,7 @@ public:
     void N3Click();
     void N5Click();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
 private:
-    void FormClose();
     void createMenu();
     void createLeftColumn(QWidget *client);
     void createHeatingGroup(QWidget *client);

@@ -1,10 +1,10 @@
 #include "questionnaires/opr_list.h"
 
-#include "app/messages.h"
-#include "app/placement.h"
-#include "app/report_action.h"
-#include "app/window_look.h"
-#include "app/windows.h"
+#include "ui/messages.h"
+#include "ui/placement.h"
+#include "ui/report_action.h"
+#include "ui/window_look.h"
+#include "ui/task_window.h"
 #include "questionnaires/block_heat_point_panel.h"
 #include "questionnaires/entry_reading.h"
 #include "questionnaires/individual_heat_point_panel.h"
@@ -32,6 +32,7 @@ TOprList::TOprList(QWidget *parent) : QDialog(parent)
 {
     setUpSecondaryWindow(this, QStringLiteral("OprList"), QStringLiteral("Заполнение опросного листа"), Qt::Dialog);
     setFixedClientSize(this, kClientWidth, kClientHeight);
+    ui::installTaskWindowRoutine(this);
 
     // Stacked in this order; only the presented one is visible.
     Panel1 = new BlockHeatPointPanel(this);
@@ -56,10 +57,8 @@ TOprList::TOprList(QWidget *parent) : QDialog(parent)
 
 void TOprList::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous()) {
+    if (!event->spontaneous())
         FormShow();
-        centerOver(this, hubWidget());
-    }
     QDialog::showEvent(event);
 }
 
@@ -78,14 +77,6 @@ void TOprList::FormShow()
     for (QFrame *panel : {static_cast<QFrame *>(Panel1), static_cast<QFrame *>(Panel2), static_cast<QFrame *>(Panel3)})
         panel->setVisible(panel == presented);
 }
-
-void TOprList::reject()
-{
-    QDialog::reject();
-    FormClose();
-}
-
-void TOprList::FormClose() { enableHub(); }
 
 void TOprList::CheckBox1Click(QCheckBox *sender)
 {

@@ -26,7 +26,6 @@ public:
     static QString plateExchangerCaption();
 
     void FormShow();
-    void FormClose();
     void CheckBox1Click(QCheckBox *sender);
     void ComboBox17Change();
     void ComboBox19Change();
@@ -36,8 +35,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    // Every way of closing a dialog (close box, Escape, "Выход") ends here.
-    void reject() override;
 
 private:
     void writeQuestionnaire(const QList<int> &dropDownIndices, const std::function<sheet::SheetReport()> &buildReport);

@@ -1,11 +1,11 @@
 #include "selection/select_rt_form.h"
 
-#include "app/fixed_texts.h"
-#include "app/messages.h"
-#include "app/placement.h"
-#include "app/report_action.h"
-#include "app/window_look.h"
-#include "app/windows.h"
+#include "ui/fixed_texts.h"
+#include "ui/messages.h"
+#include "ui/placement.h"
+#include "ui/report_action.h"
+#include "ui/window_look.h"
+#include "ui/task_window.h"
 #include "common/units.h"
 #include "selection/regulator_sizing.h"
 #include "selection/selection_variant.h"
@@ -89,6 +89,8 @@ TSelectRtForm::TSelectRtForm(QWidget *parent) : QMainWindow(parent)
     connect(N4, &QAction::triggered, this, &TSelectRtForm::N4Click);
 
     setFixedClientSize(this, kClientWidth, kClientHeight);
+    // Unlike the others, it opens in the middle of the screen.
+    ui::installTaskWindowRoutine(this, ui::Placement::OnScreen);
 }
 
 void TSelectRtForm::createControls(QWidget *client)
@@ -197,10 +199,8 @@ void TSelectRtForm::updateRegulatorLists()
 
 void TSelectRtForm::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous()) {
+    if (!event->spontaneous())
         FormShow();
-        centerOnScreen(this);
-    }
     QMainWindow::showEvent(event);
 }
 
@@ -219,17 +219,12 @@ void TSelectRtForm::FormShow()
     Memo2->clear();
 }
 
-void TSelectRtForm::FormClose()
-{
-    hideDescriptionPanes();
-    enableHub();
-}
+void TSelectRtForm::FormClose() { hideDescriptionPanes(); }
 
 void TSelectRtForm::N4Click()
 {
     hideDescriptionPanes();
     close();
-    enableHub();
 }
 
 SelectionFormValues TSelectRtForm::formValues() const

@@ -1,6 +1,6 @@
-#include "app/error_report.h"
+#include "ui/error_report.h"
 
-#include "app/app_info.h"
+#include "ui/app_info.h"
 #include "common/error_text.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "app/file_dialogs.h"
+#include "ui/file_dialogs.h"
 
-#include "app/messages.h"
+#include "ui/messages.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

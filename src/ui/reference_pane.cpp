@@ -1,4 +1,4 @@
-#include "app/reference_pane.h"
+#include "ui/reference_pane.h"
 
 QPlainTextEdit *makeReferencePane(const QString &objectName, const QString &text, bool verticalScrollBar, QWidget *parent)
 {

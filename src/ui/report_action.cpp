@@ -1,6 +1,6 @@
-#include "app/report_action.h"
+#include "ui/report_action.h"
 
-#include "app/error_report.h"
+#include "ui/error_report.h"
 #include "spreadsheet/excel_application.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/fixed_texts.h"
+#include "ui/fixed_texts.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "app/placement.h"
+#include "ui/placement.h"
 
-#include "app/windows.h"
+#include "ui/task_window.h"
 
 #include <QGuiApplication>
 #include <QLayout>
@@ -20,7 +20,7 @@ const char *const scrollAreaName = "ScreenFitScrollArea";
 
 const QScreen *screenOf(const QWidget *window)
 {
-    if (const QWidget *hub = hubWidget(); hub && hub != window && hub->screen())
+    if (const QWidget *hub = ui::hub(); hub && hub != window && hub->screen())
         return hub->screen();
     return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
 }
@@ -37,7 +37,7 @@ QMargins frameMargins(const QWidget *window)
     };
     if (window->testAttribute(Qt::WA_WState_Created) && window->frameGeometry() != window->geometry())
         return marginsOf(window);
-    if (const QWidget *hub = hubWidget(); hub && hub != window && hub->isVisible()
+    if (const QWidget *hub = ui::hub(); hub && hub != window && hub->isVisible()
         && hub->frameGeometry() != hub->geometry())
         return marginsOf(hub);
     // A usual title bar and border, so that a window is not made just too big

@@ -1,6 +1,6 @@
-#include "app/messages.h"
+#include "ui/messages.h"
 
-#include "app/app_info.h"
+#include "ui/app_info.h"
 
 #include <QApplication>
 #include <QMessageBox>
