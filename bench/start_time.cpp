@@ -23,7 +23,7 @@
 #include "first_paint.h"
 
 #include "app/main_form.h"
-#include "app/placement.h"
+#include "ui/placement.h"
 #include "app/startup.h"
 #include "app/windows.h"
 

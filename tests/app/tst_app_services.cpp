@@ -1,5 +1,5 @@
-#include "app/error_report.h"
-#include "app/file_dialogs.h"
+#include "ui/error_report.h"
+#include "ui/file_dialogs.h"
 #include "app/startup.h"
 #include "common/checked.h"
 #include "support/captured_dialogs.h"

@@ -1,5 +1,5 @@
 #include "app/main_form.h"
-#include "app/picture_box.h"
+#include "ui/picture_box.h"
 #include "app/startup.h"
 #include "app/windows.h"
 #include "support/captured_dialogs.h"

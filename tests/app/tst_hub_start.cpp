@@ -3,7 +3,7 @@
 // decoded at the size they are shown; task windows opened again and again.
 
 #include "app/main_form.h"
-#include "app/picture_box.h"
+#include "ui/picture_box.h"
 #include "app/startup.h"
 #include "app/windows.h"
 #include "support/captured_dialogs.h"

@@ -1,7 +1,7 @@
 #include "app/info_form.h"
 #include "app/kontakt_form.h"
 #include "app/main_form.h"
-#include "app/picture_box.h"
+#include "ui/picture_box.h"
 #include "app/startup.h"
 #include "app/windows.h"
 #include "support/test_main.h"

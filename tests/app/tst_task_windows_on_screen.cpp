@@ -5,7 +5,7 @@
 // desktop-sized screen, on 800x600 and at scale 2.
 
 #include "app/main_form.h"
-#include "app/placement.h"
+#include "ui/placement.h"
 #include "app/startup.h"
 #include "app/windows.h"
 #include "feasibility/tex_ob.h"

@@ -7,7 +7,7 @@
 #include "app/windows.h"
 #include "feasibility/teo_blank_file.h"
 #include "feasibility/tex_ob.h"
-#include "app/file_dialogs.h"
+#include "ui/file_dialogs.h"
 #include "support/captured_dialogs.h"
 #include "support/report_capture.h"
 #include "support/test_main.h"

@@ -1,7 +1,7 @@
 // A report that cannot be written ends in the application-wide error report
 // and hands nothing over.
 
-#include "app/error_report.h"
+#include "ui/error_report.h"
 #include "app/startup.h"
 #include "support/report_capture.h"
 #include "spreadsheet/excel_application.h"

@@ -2,9 +2,9 @@
 // Replaces the program's message boxes, error reports and file dialogs for
 // the lifetime of the object: texts are recorded, file names come from a queue.
 
-#include "app/error_report.h"
-#include "app/file_dialogs.h"
-#include "app/messages.h"
+#include "ui/error_report.h"
+#include "ui/file_dialogs.h"
+#include "ui/messages.h"
 
 #include <QStringList>
 
