@@ -1,6 +1,7 @@
 #include "app/main_form.h"
 
 #include "ui/app_info.h"
+#include "ui/controls.h"
 #include "ui/fixed_texts.h"
 #include "app/info_form.h"
 #include "app/kontakt_form.h"
@@ -56,13 +57,7 @@ const PictureEntry kPictures[] = {
     {"Image11", ":/pictures/image11.jpg", 576, 224, 105, 105, S::Fit},
 };
 
-struct LabelEntry {
-    const char *name;
-    const char16_t *text;
-    int left, top;
-};
-
-const LabelEntry kLabels[] = {
+const ui::LabelAt kLabels[] = {
     {"Label1", u"Регулятор температуры", 88, 0},
     {"Label2", u"Регулирующий гидроэлеватор", 168, 32},
     {"Label3", u"Запорнорегулирующий клапан", 256, 72},
@@ -137,16 +132,7 @@ void TMainForm::createLabels(QWidget *client)
     font.setPixelSize(19);
     font.setBold(true);
     font.setItalic(true);
-    QPalette red = client->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    for (const LabelEntry &entry : kLabels) {
-        auto *label = new QLabel(QString::fromUtf16(entry.text), client);
-        label->setObjectName(QString::fromLatin1(entry.name));
-        label->setFont(font);
-        label->setPalette(red);
-        label->move(entry.left, entry.top);
-        label->adjustSize();
-    }
+    ui::placeLabels(client, kLabels, font, QColor(Qt::red));
 }
 
 void TMainForm::createMenu()

@@ -1,5 +1,8 @@
 #include "questionnaires/questionnaire_widgets.h"
 
+#include "common/units.h"
+#include "ui/controls.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -17,17 +20,10 @@ namespace {
 constexpr int kControlHeight = 20;
 } // namespace
 
-QStringList loadUnits()
-{
-    return {QStringLiteral("Выберите величину"), QStringLiteral("МВт"), QStringLiteral("Гкал/час")};
-}
-
-QStringList pressureUnits()
-{
-    return {QStringLiteral("Выберите величину"), QStringLiteral("Бар"), QStringLiteral("Мпа"), QStringLiteral("кг/см2")};
-}
-
-QStringList headUnits() { return {QStringLiteral("Выберите величину"), QStringLiteral("М.в,стб.")}; }
+// The same unit lists as the selection window's.
+QStringList loadUnits() { return units::load().items(); }
+QStringList pressureUnits() { return units::pressure().items(); }
+QStringList headUnits() { return units::resistance().items(); }
 
 CustomerEntries sampleCustomer()
 {
@@ -43,8 +39,7 @@ CustomerEntries sampleCustomer()
 
 QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &text, int fixedWidth)
 {
-    auto *edit = new QLineEdit(text, parent);
-    edit->setObjectName(QLatin1String(name));
+    QLineEdit *edit = ui::makeEdit(parent, name, text);
     edit->setFixedHeight(kControlHeight);
     if (fixedWidth > 0) {
         edit->setFixedWidth(fixedWidth);
@@ -55,11 +50,7 @@ QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &text, int 
 
 QComboBox *makeDropDown(QWidget *parent, const char *name, const QStringList &entries)
 {
-    auto *box = new QComboBox(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setEditable(false);
-    box->addItems(entries);
-    box->setCurrentIndex(0);
+    QComboBox *box = ui::makePickList(parent, name, entries);
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     box->setFixedHeight(kControlHeight);
     return box;
@@ -67,25 +58,19 @@ QComboBox *makeDropDown(QWidget *parent, const char *name, const QStringList &en
 
 QCheckBox *makeCheckBox(QWidget *parent, const char *name, const QString &text)
 {
-    auto *box = new QCheckBox(text, parent);
-    box->setObjectName(QLatin1String(name));
-    box->setChecked(true);
-    return box;
+    return ui::makeCheckBox(parent, name, text);
 }
 
 QPlainTextEdit *makeMemo(QWidget *parent, const char *name, const QString &text)
 {
-    auto *memo = new QPlainTextEdit(text, parent);
-    memo->setObjectName(QLatin1String(name));
-    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPlainTextEdit *memo = ui::makePane(parent, name, text, false);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return memo;
 }
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
 {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
+    QPushButton *button = ui::makeButton(parent, name, text);
     // Enter in a field must not send the questionnaire off by itself.
     button->setAutoDefault(false);
     button->setDefault(false);

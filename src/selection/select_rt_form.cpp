@@ -1,5 +1,6 @@
 #include "selection/select_rt_form.h"
 
+#include "ui/controls.h"
 #include "ui/fixed_texts.h"
 #include "ui/messages.h"
 #include "ui/placement.h"
@@ -29,44 +30,10 @@ namespace {
 constexpr int kClientWidth = 946;
 constexpr int kClientHeight = 445;
 
-QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &text, QRect geometry)
-{
-    auto *edit = new QLineEdit(text, parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(geometry);
-    return edit;
-}
-
-// Pick-only, starting on its prompt.
-QComboBox *makeList(QWidget *parent, const char *name, const QStringList &items, QRect geometry)
-{
-    auto *list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setEditable(false);
-    list->addItems(items);
-    list->setCurrentIndex(0);
-    list->setGeometry(geometry);
-    return list;
-}
-
-QPlainTextEdit *makePane(QWidget *parent, const char *name, const QString &text, bool readOnly, QRect geometry)
-{
-    auto *pane = new QPlainTextEdit(parent);
-    pane->setObjectName(QString::fromLatin1(name));
-    pane->setPlainText(text);
-    pane->setReadOnly(readOnly);
-    pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    pane->setGeometry(geometry);
-    return pane;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect geometry)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    return button;
-}
+using ui::makeButton;
+using ui::makeEdit;
+using ui::makePane;
+using ui::makePickList;
 } // namespace
 
 TSelectRtForm::TSelectRtForm(QWidget *parent) : QMainWindow(parent)
@@ -96,8 +63,8 @@ TSelectRtForm::TSelectRtForm(QWidget *parent) : QMainWindow(parent)
 void TSelectRtForm::createControls(QWidget *client)
 {
     // Created back to front: the regulator lists lie under the description panes.
-    ComboBox5 = makeList(client, "ComboBox5", sizing::regulatorTypes().items(), {8, 296, 489, 21});
-    ComboBox6 = makeList(client, "ComboBox6", sizing::regulatorRanges().items(), {8, 328, 489, 21});
+    ComboBox5 = makePickList(client, "ComboBox5", sizing::regulatorTypes().items(), {8, 296, 489, 21});
+    ComboBox6 = makePickList(client, "ComboBox6", sizing::regulatorRanges().items(), {8, 328, 489, 21});
 
     const QRect fullPane(0, 0, 505, 417);
     Memo1 = makePane(client, "Memo1", FixedTexts::resourceText(QStringLiteral("selection_hydro_elevator")), true, fullPane);
@@ -112,15 +79,15 @@ void TSelectRtForm::createControls(QWidget *client)
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 
     Edit1 = makeEdit(client, "Edit1", QStringLiteral("4"), {744, 40, 65, 21});
-    ComboBox2 = makeList(client, "ComboBox2", units::pressure().items(), {816, 40, 129, 21});
+    ComboBox2 = makePickList(client, "ComboBox2", units::pressure().items(), {816, 40, 129, 21});
     Edit2 = makeEdit(client, "Edit2", QStringLiteral("3,8"), {744, 64, 65, 21});
-    ComboBox3 = makeList(client, "ComboBox3", units::pressure().items(), {815, 64, 130, 21});
+    ComboBox3 = makePickList(client, "ComboBox3", units::pressure().items(), {815, 64, 130, 21});
     Edit3 = makeEdit(client, "Edit3", QStringLiteral("115"), {744, 88, 89, 21});
     Edit4 = makeEdit(client, "Edit4", QStringLiteral("70"), {856, 88, 81, 21});
     Edit5 = makeEdit(client, "Edit5", QStringLiteral("0,08"), {744, 112, 65, 21});
-    ComboBox4 = makeList(client, "ComboBox4", units::load().items(), {816, 112, 129, 21});
+    ComboBox4 = makePickList(client, "ComboBox4", units::load().items(), {816, 112, 129, 21});
     Edit6 = makeEdit(client, "Edit6", QStringLiteral("1"), {744, 136, 65, 21});
-    ComboBox1 = makeList(client, "ComboBox1", units::resistance().items(), {816, 136, 129, 21});
+    ComboBox1 = makePickList(client, "ComboBox1", units::resistance().items(), {816, 136, 129, 21});
 
     Button1 = makeButton(client, "Button1", QStringLiteral("Подобрать"), {512, 160, 433, 17});
     connect(Button1, &QPushButton::clicked, this, &TSelectRtForm::Button1Click);
@@ -133,12 +100,7 @@ void TSelectRtForm::createLabels(QWidget *client)
 {
     QFont large = font();
     large.setPointSize(12);
-    struct LabelEntry {
-        const char *name;
-        const char16_t *text;
-        int left, top;
-    };
-    const LabelEntry labels[] = {
+    const ui::LabelAt labels[] = {
         {"Label2", u"Введите исходные переметры", 624, 8},
         {"Label4", u"Давление на входе системы", 512, 40},
         {"Label5", u"Давление на выходе системы", 512, 64},
@@ -147,14 +109,8 @@ void TSelectRtForm::createLabels(QWidget *client)
         {"Label8", u"Тепловая нагрузка", 512, 112},
         {"Label1", u"Сопротивление системы", 512, 136},
     };
-    for (const LabelEntry &entry : labels) {
-        auto *label = new QLabel(QString::fromUtf16(entry.text), client);
-        label->setObjectName(QString::fromLatin1(entry.name));
-        label->setFont(large);
-        label->move(entry.left, entry.top);
-        label->adjustSize();
+    for (QLabel *label : ui::placeLabels(client, labels, large))
         label->lower(); // never over an input it sits beside
-    }
     auto *heading = client->findChild<QLabel *>(QStringLiteral("Label2"));
     QPalette red = heading->palette();
     red.setColor(QPalette::WindowText, Qt::red);
