@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "app/windows.h"
 #include "support/captured_dialogs.h"
+#include "support/window_fixture.h"
 #include "support/test_main.h"
 
 #include <QApplication>
@@ -38,23 +39,21 @@ private:
     QLabel *panel(int i) const { return MainForm->findChild<QLabel *>(QStringLiteral("StatusPanel%1").arg(i)); }
     QList<QWidget *> visibleTaskWindows() const;
     void clickTrigger(const QString &trigger);
-    CapturedDialogs *m_dialogs = nullptr;
+    WindowFixture m_fixture;
 };
 
 void TestHub::initTestCase()
 {
-    createWindows();
-    MainForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    QVERIFY(WindowFixture::createWindows());
 }
 
-void TestHub::cleanupTestCase() { destroyWindows(); }
+void TestHub::cleanupTestCase() { WindowFixture::destroyWindows(); }
 
-void TestHub::init() { m_dialogs = new CapturedDialogs; }
+void TestHub::init() { m_fixture.beginCapture(); }
 
 void TestHub::cleanup()
 {
-    delete m_dialogs;
+    m_fixture.endCapture();
     for (QWidget *w : visibleTaskWindows())
         w->close();
     QVERIFY(MainForm->isEnabled());
@@ -317,14 +316,14 @@ void TestHub::passivePicturesAndLabelsDoNothing()
         QTest::mouseClick(MainForm->findChild<QLabel *>(QStringLiteral("Label%1").arg(i)), Qt::LeftButton);
     QVERIFY(MainForm->isEnabled());
     QVERIFY(visibleTaskWindows().isEmpty());
-    QVERIFY(m_dialogs->messages.isEmpty());
+    QVERIFY(m_fixture.dialogs().messages.isEmpty());
 }
 
 void TestHub::versionMessage()
 {
     clickTrigger(u"N11"_qs);
-    QCOMPARE(m_dialogs->messages, QStringList{u"Версия программы 2.03. Дата создания 01.07.2013"_qs});
-    QCOMPARE(m_dialogs->messageIcons, QList<Messages::Icon>{Messages::Icon::None});
+    QCOMPARE(m_fixture.dialogs().messages, QStringList{u"Версия программы 2.03. Дата создания 01.07.2013"_qs});
+    QCOMPARE(m_fixture.dialogs().messageIcons, QList<Messages::Icon>{Messages::Icon::None});
     QVERIFY(MainForm->isEnabled());
 }
 

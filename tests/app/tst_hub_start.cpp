@@ -6,6 +6,7 @@
 #include "ui/picture_box.h"
 #include "app/startup.h"
 #include "app/windows.h"
+#include "support/window_fixture.h"
 #include "support/captured_dialogs.h"
 #include "support/test_main.h"
 
@@ -36,20 +37,19 @@ private:
     static QList<QWidget *> taskWindows();
     static QWidget *taskWindow(const QString &name);
     static void trigger(const QString &name);
-    CapturedDialogs *m_dialogs = nullptr;
+    WindowFixture m_fixture;
 };
 
 void TestHubStart::init()
 {
-    m_dialogs = new CapturedDialogs;
+    m_fixture.beginCapture();
     createHub();
 }
 
 void TestHubStart::cleanup()
 {
     destroyWindows();
-    delete m_dialogs;
-    m_dialogs = nullptr;
+    m_fixture.endCapture();
 }
 
 QList<QWidget *> TestHubStart::taskWindows()

@@ -4,6 +4,7 @@
 #include "ui/picture_box.h"
 #include "app/startup.h"
 #include "app/windows.h"
+#include "support/window_fixture.h"
 #include "support/test_main.h"
 
 #include <QApplication>
@@ -15,8 +16,8 @@
 class TestReferenceWindows : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { createWindows(); MainForm->show(); }
-    void cleanupTestCase() { destroyWindows(); }
+    void initTestCase() { QVERIFY(WindowFixture::createWindows()); }
+    void cleanupTestCase() { WindowFixture::destroyWindows(); }
 
     void contactsPanes();
     void contactsPanesKeepPlaceOnResize();

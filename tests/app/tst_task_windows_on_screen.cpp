@@ -9,6 +9,7 @@
 #include "app/startup.h"
 #include "app/windows.h"
 #include "feasibility/tex_ob.h"
+#include "support/window_fixture.h"
 #include "support/captured_dialogs.h"
 #include "support/find_control.h"
 #include "support/test_main.h"
@@ -70,13 +71,10 @@ private Q_SLOTS:
 
 void TestTaskWindowsOnScreen::initTestCase()
 {
-    createWindows();
-    centerOnScreen(MainForm);
-    MainForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    QVERIFY(WindowFixture::createWindows());
 }
 
-void TestTaskWindowsOnScreen::cleanupTestCase() { destroyWindows(); }
+void TestTaskWindowsOnScreen::cleanupTestCase() { WindowFixture::destroyWindows(); }
 
 void TestTaskWindowsOnScreen::cleanup()
 {

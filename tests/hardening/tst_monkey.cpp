@@ -13,6 +13,7 @@
 #include "hostile_texts.h"
 #include "number_grammar.h"
 #include "selection/select_rt_form.h"
+#include "support/window_fixture.h"
 #include "support/captured_dialogs.h"
 #include "support/find_control.h"
 #include "support/report_capture.h"
@@ -127,10 +128,10 @@ void TestMonkey::initTestCase()
 {
     m_seed = monkeySeed();
     qInfo("monkey seed %u (set PODBOR_MONKEY_SEED to change it)", m_seed);
-    createWindows();
+    QVERIFY(WindowFixture::createWindows());
 }
 
-void TestMonkey::cleanupTestCase() { destroyWindows(); }
+void TestMonkey::cleanupTestCase() { WindowFixture::destroyWindows(); }
 
 void TestMonkey::selectionWindow()
 {

@@ -10,6 +10,7 @@
 #include "feasibility/teo_blank_codec.h"
 #include "feasibility/tex_ob.h"
 #include "number_grammar.h"
+#include "support/window_fixture.h"
 #include "support/captured_dialogs.h"
 #include "support/find_control.h"
 #include "support/test_main.h"
@@ -125,9 +126,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         qInfo("blank seed %u (set PODBOR_MONKEY_SEED to change it)", baseSeed());
-        createWindows();
+        QVERIFY(WindowFixture::createWindows());
     }
-    void cleanupTestCase() { destroyWindows(); }
+    void cleanupTestCase() { WindowFixture::destroyWindows(); }
 
     void loadsOrIsRefusedCleanly();
     void extremeRealsComeBackReadable_data();

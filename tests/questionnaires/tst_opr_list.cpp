@@ -9,6 +9,7 @@
 #include "questionnaires/opr_list.h"
 #include "spreadsheet/excel_application.h"
 #include "support/captured_dialogs.h"
+#include "support/window_fixture.h"
 #include "support/report_capture.h"
 #include "support/test_main.h"
 #include "support/xlsx_reader.h"
@@ -99,27 +100,25 @@ private:
     void click(const QString &button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
     QJsonObject writtenSheet();
 
-    CapturedDialogs *m_dialogs = nullptr;
+    WindowFixture m_fixture;
     ReportCapture m_reports;
 };
 
 void TestOprList::initTestCase()
 {
-    createWindows();
-    MainForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    QVERIFY(WindowFixture::createWindows());
 }
 
 void TestOprList::cleanupTestCase()
 {
     TExcelApplication::setLauncher({});
     TExcelApplication::setReportsFolder({});
-    destroyWindows();
+    WindowFixture::destroyWindows();
 }
 
 void TestOprList::init()
 {
-    m_dialogs = new CapturedDialogs;
+    m_fixture.beginCapture();
     m_reports.launched.clear();
     m_reports.install();
 }
@@ -130,7 +129,7 @@ void TestOprList::cleanup()
         OprList->close();
     QVERIFY(!OprList->isVisible());
     QVERIFY(MainForm->isEnabled());
-    delete m_dialogs;
+    m_fixture.endCapture();
 }
 
 void TestOprList::open(const char *menuItem)
@@ -151,7 +150,7 @@ void TestOprList::chooseAll(const QString &panelName)
 QJsonObject TestOprList::writtenSheet()
 {
     if (m_reports.launched.size() != 1) {
-        qWarning("%lld workbooks written; errors: %s", qint64(m_reports.launched.size()), qPrintable(m_dialogs->errors.join(u'|')));
+        qWarning("%lld workbooks written; errors: %s", qint64(m_reports.launched.size()), qPrintable(m_fixture.dialogs().errors.join(u'|')));
         return {};
     }
     return readFirstSheet(m_reports.launched.first());
@@ -651,9 +650,9 @@ void TestOprList::validation()
     for (QComboBox *box : boxes)
         before << box->currentIndex();
     click(button);
-    QCOMPARE(m_dialogs->messages, QStringList{kIncomplete});
-    QCOMPARE(m_dialogs->messageIcons, QList<Messages::Icon>{Messages::Icon::Information});
-    QVERIFY(m_dialogs->errors.isEmpty());
+    QCOMPARE(m_fixture.dialogs().messages, QStringList{kIncomplete});
+    QCOMPARE(m_fixture.dialogs().messageIcons, QList<Messages::Icon>{Messages::Icon::Information});
+    QVERIFY(m_fixture.dialogs().errors.isEmpty());
     QVERIFY(m_reports.launched.isEmpty());
     QVERIFY(OprList->isVisible());
     QList<int> after;
@@ -670,7 +669,7 @@ void TestOprList::enterInAFieldWritesNothing()
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
     QVERIFY(m_reports.launched.isEmpty());
-    QVERIFY(m_dialogs->errors.isEmpty());
+    QVERIFY(m_fixture.dialogs().errors.isEmpty());
     QVERIFY(OprList->isVisible());
 }
 
@@ -680,8 +679,8 @@ void TestOprList::spreadsheetFailureIsReported()
     open("N36");
     chooseAll(u"Panel1"_qs);
     click(u"Button1"_qs);
-    QVERIFY(m_dialogs->messages.isEmpty());
-    QCOMPARE(m_dialogs->errors.size(), 1);
+    QVERIFY(m_fixture.dialogs().messages.isEmpty());
+    QCOMPARE(m_fixture.dialogs().errors.size(), 1);
     QVERIFY(OprList->isVisible());
     QCOMPARE(child<QComboBox>(u"ComboBox1"_qs)->currentIndex(), 1);
 }
@@ -736,9 +735,9 @@ void TestOprList::individualWorkbook()
     child<QPlainTextEdit>(u"Memo3"_qs)->setPlainText(u"Первая\n\nТретья"_qs);
     const QDateTime before = QDateTime::currentDateTime();
     click(u"Button3"_qs);
-    QVERIFY(m_dialogs->messages.isEmpty());
+    QVERIFY(m_fixture.dialogs().messages.isEmpty());
     const QJsonObject s = writtenSheet();
-    QVERIFY2(!s.isEmpty(), qPrintable(m_dialogs->errors.join(u'|')));
+    QVERIFY2(!s.isEmpty(), qPrintable(m_fixture.dialogs().errors.join(u'|')));
     QCOMPARE(s.value(u"name"_qs).toString(), u"Опросник ИТП"_qs);
     QCOMPARE(cellText(s, u"A1"_qs), u"Опросный лист индивидуального теплового пункта."_qs);
     QVERIFY(cellText(s, u"A2"_qs).startsWith(u"Дата заполнения "_qs + QLocale().toString(before.date(), u"dd.MM.yyyy"_qs)
@@ -797,7 +796,7 @@ void TestOprList::plateWorkbook()
     child<QPlainTextEdit>(u"Memo2"_qs)->clear();
     click(u"Button2"_qs);
     const QJsonObject s = writtenSheet();
-    QVERIFY2(!s.isEmpty(), qPrintable(m_dialogs->errors.join(u'|')));
+    QVERIFY2(!s.isEmpty(), qPrintable(m_fixture.dialogs().errors.join(u'|')));
     QCOMPARE(s.value(u"name"_qs).toString(), u"Опросник теплообменник"_qs);
     QCOMPARE(cellText(s, u"A1"_qs), u"Опросный лист пластинчатого теплообменника."_qs);
     QCOMPARE(cellText(s, u"A9"_qs), u"Адрес объекта"_qs);
@@ -834,7 +833,7 @@ void TestOprList::blockWorkbook()
     child<QPlainTextEdit>(u"Memo1"_qs)->setPlainText(u"Требование к шкафу\n"_qs);
     click(u"Button1"_qs);
     QJsonObject s = writtenSheet();
-    QVERIFY2(!s.isEmpty(), qPrintable(m_dialogs->errors.join(u'|')));
+    QVERIFY2(!s.isEmpty(), qPrintable(m_fixture.dialogs().errors.join(u'|')));
     QCOMPARE(s.value(u"name"_qs).toString(), u"Опросник БТП"_qs);
     QCOMPARE(cellText(s, u"A1"_qs), u"Опросный лист блочного теплового пункта."_qs);
     QCOMPARE(cellText(s, u"C11"_qs), u"МВт"_qs);
@@ -861,7 +860,7 @@ void TestOprList::blockWorkbook()
     m_reports.launched.clear();
     click(u"Button1"_qs);
     s = writtenSheet();
-    QVERIFY2(!s.isEmpty(), qPrintable(m_dialogs->errors.join(u'|')));
+    QVERIFY2(!s.isEmpty(), qPrintable(m_fixture.dialogs().errors.join(u'|')));
     QCOMPARE(cellText(s, u"A23"_qs), u"Без приборов учета."_qs);
     QCOMPARE(cellText(s, u"B23"_qs), QString());
     merged = s.value(u"merged"_qs).toArray();

@@ -7,6 +7,7 @@
 #include "app/windows.h"
 #include "selection/select_rt_form.h"
 #include "support/captured_dialogs.h"
+#include "support/window_fixture.h"
 #include "support/selection_messages.h"
 #include "support/test_main.h"
 #include "selection_controls.h"
@@ -106,36 +107,29 @@ private:
         chooseWorkingUnits();
         press();
         QVERIFY(!resultLines().isEmpty());
-        m_dialogs->clear();
+        m_fixture.dialogs().clear();
     }
 
-    CapturedDialogs *m_dialogs = nullptr;
+    WindowFixture m_fixture;
 };
 
 void TestSelectRtForm::initTestCase()
 {
-    createWindows();
-    MainForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    QVERIFY(WindowFixture::createWindows());
 }
 
-void TestSelectRtForm::cleanupTestCase() { destroyWindows(); }
+void TestSelectRtForm::cleanupTestCase() { WindowFixture::destroyWindows(); }
 
 void TestSelectRtForm::init()
 {
-    m_dialogs = new CapturedDialogs;
-    const char16_t *defaults[] = {u"4", u"3,8", u"115", u"70", u"0,08", u"1"};
-    for (int n = 1; n <= 6; ++n) {
-        edit(n)->setText(QString::fromUtf16(defaults[n - 1]));
-        list(n)->setCurrentIndex(0);
-    }
+    m_fixture.beginCapture();
+    resetInputs();
 }
 
 void TestSelectRtForm::cleanup()
 {
     SelectRtForm->close();
-    delete m_dialogs;
-    m_dialogs = nullptr;
+    m_fixture.endCapture();
     QVERIFY(MainForm->isEnabled());
 }
 
@@ -267,7 +261,7 @@ void TestSelectRtForm::unitChecksInOrder()
     for (int n = 1; n <= 4; ++n)
         list(n)->setCurrentIndex(units[n - 1]);
     press();
-    QCOMPARE(m_dialogs->messages, QStringList{message});
+    QCOMPARE(m_fixture.dialogs().messages, QStringList{message});
     QCOMPARE(resultLines(), QStringList());
 }
 
@@ -294,7 +288,7 @@ void TestSelectRtForm::unreadableNumber()
     fillPane();
     edit(field)->setText(text);
     press();
-    QCOMPARE(m_dialogs->messages, QStringList{kConversion});
+    QCOMPARE(m_fixture.dialogs().messages, QStringList{kConversion});
     QCOMPARE(resultLines(), QStringList());
     QCOMPARE(edit(field)->text(), text);
 }
@@ -309,9 +303,9 @@ void TestSelectRtForm::equalTemperatures()
         fillPane();
         edit(4)->setText(u"115"_s);
         press();
-        QCOMPARE(m_dialogs->messages, QStringList{kMath});
+        QCOMPARE(m_fixture.dialogs().messages, QStringList{kMath});
         QCOMPARE(resultLines(), QStringList());
-        m_dialogs->clear();
+        m_fixture.dialogs().clear();
         SelectRtForm->close();
     }
 }
@@ -322,7 +316,7 @@ void TestSelectRtForm::mathErrorKeepsTheLinesWritten()
     chooseWorkingUnits();
     edit(6)->setText(u"0"_s);
     press();
-    QCOMPARE(m_dialogs->messages, QStringList{kMath});
+    QCOMPARE(m_fixture.dialogs().messages, QStringList{kMath});
     QCOMPARE(resultLines(), (QStringList{u"Расход сетевой воды на отопление = 1,77 т/час"_s,
                                          u"Расчетный коэффициент смешения = 0,80"_s,
                                          u"Распологаемый перепад на вводе = 2,00 м"_s}));
@@ -343,7 +337,7 @@ void TestSelectRtForm::paneHoldsOnlyTheLastRun()
     list(4)->setCurrentIndex(0);
     press();
     QCOMPARE(resultLines(), QStringList());
-    QCOMPARE(m_dialogs->messages, (QStringList{kMath, kLoadUnit}));
+    QCOMPARE(m_fixture.dialogs().messages, (QStringList{kMath, kLoadUnit}));
 }
 
 void TestSelectRtForm::defaultsUnderEachVariant_data()
@@ -381,7 +375,7 @@ void TestSelectRtForm::defaultsUnderEachVariant()
     list(5)->setCurrentIndex(1);
     list(6)->setCurrentIndex(1);
     press();
-    QCOMPARE(m_dialogs->messages, QStringList());
+    QCOMPARE(m_fixture.dialogs().messages, QStringList());
     QCOMPARE(resultLines(), lines);
 
     // The same quantities in bar and MW give the same lines.
@@ -435,7 +429,7 @@ void TestSelectRtForm::badInput()
     list(6)->setCurrentIndex(3);
     edit(field)->setText(text);
     press();
-    QCOMPARE(m_dialogs->messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(m_fixture.dialogs().messages, message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(resultLines().size(), lines);
     QVERIFY(SelectRtForm->isVisible());
 }
@@ -551,14 +545,14 @@ void TestSelectRtForm::regulatorNotChosen()
         list(5)->setCurrentIndex(type);
         list(6)->setCurrentIndex(range);
         press();
-        QCOMPARE(m_dialogs->messages, QStringList{kNotChosen});
+        QCOMPARE(m_fixture.dialogs().messages, QStringList{kNotChosen});
         QCOMPARE(resultLines(), QStringList());
-        m_dialogs->clear();
+        m_fixture.dialogs().clear();
     }
     // A missing unit or an unreadable number is reported first.
     edit(6)->setText(u"1.5"_s);
     press();
-    QCOMPARE(m_dialogs->messages, QStringList{kConversion});
+    QCOMPARE(m_fixture.dialogs().messages, QStringList{kConversion});
 }
 
 void TestSelectRtForm::captionOfNoVariant()
@@ -572,11 +566,11 @@ void TestSelectRtForm::captionOfNoVariant()
     QVERIFY(list(5)->isEnabled());
 
     press();
-    QCOMPARE(m_dialogs->messages, QStringList());
+    QCOMPARE(m_fixture.dialogs().messages, QStringList());
     QCOMPARE(resultLines(), QStringList());
     edit(2)->setText(u"3.8"_s);
     press();
-    QCOMPARE(m_dialogs->messages, QStringList{kConversion});
+    QCOMPARE(m_fixture.dialogs().messages, QStringList{kConversion});
 }
 
 PODBOR_GUI_TEST_MAIN(TestSelectRtForm)

@@ -7,6 +7,7 @@
 #include "selection/select_rt_form.h"
 #include "spreadsheet/excel_application.h"
 #include "support/captured_dialogs.h"
+#include "support/window_fixture.h"
 #include "support/report_capture.h"
 #include "support/test_main.h"
 #include "support/xlsx_reader.h"
@@ -53,7 +54,7 @@ private:
         const qsizetype before = m_reports.launched.size();
         QTest::mouseClick(control<QPushButton>(u"Button2"_s), Qt::LeftButton);
         if (m_reports.launched.size() != before + 1) {
-            qWarning() << "no workbook handed over; errors:" << m_dialogs->errors;
+            qWarning() << "no workbook handed over; errors:" << m_fixture.dialogs().errors;
             return {};
         }
         return readFirstSheet(m_reports.launched.last());
@@ -84,31 +85,26 @@ private:
     }
 
     ReportCapture m_reports;
-    CapturedDialogs *m_dialogs = nullptr;
+    WindowFixture m_fixture;
 };
 
 void TestSizingReportWindow::initTestCase()
 {
     QVERIFY(m_reports.root.isValid());
-    createWindows();
-    MainForm->show();
+    QVERIFY(WindowFixture::createWindows());
 }
 
 void TestSizingReportWindow::cleanupTestCase()
 {
-    destroyWindows();
+    WindowFixture::destroyWindows();
     TExcelApplication::setLauncher({});
     TExcelApplication::setReportsFolder({});
 }
 
 void TestSizingReportWindow::init()
 {
-    m_dialogs = new CapturedDialogs;
-    const char16_t *defaults[] = {u"4", u"3,8", u"115", u"70", u"0,08", u"1"};
-    for (int n = 1; n <= 6; ++n) {
-        edit(n)->setText(QString::fromUtf16(defaults[n - 1]));
-        list(n)->setCurrentIndex(0);
-    }
+    m_fixture.beginCapture();
+    resetInputs();
     MainForm->Image5Click();
     QVERIFY(QTest::qWaitForWindowExposed(SelectRtForm));
 }
@@ -116,8 +112,7 @@ void TestSizingReportWindow::init()
 void TestSizingReportWindow::cleanup()
 {
     SelectRtForm->close();
-    delete m_dialogs;
-    m_dialogs = nullptr;
+    m_fixture.endCapture();
 }
 
 void TestSizingReportWindow::emptyPaneIsSizedFirst()
@@ -126,8 +121,8 @@ void TestSizingReportWindow::emptyPaneIsSizedFirst()
     QVERIFY(resultLines().isEmpty());
     const QJsonObject sheet = report();
     QVERIFY(!sheet.isEmpty());
-    QCOMPARE(m_dialogs->messages, QStringList());
-    QCOMPARE(m_dialogs->errors, QStringList());
+    QCOMPARE(m_fixture.dialogs().messages, QStringList());
+    QCOMPARE(m_fixture.dialogs().errors, QStringList());
 
     const QStringList lines = resultLines();
     QCOMPARE(lines.size(), 9);
@@ -174,7 +169,7 @@ void TestSizingReportWindow::unitNotChosenStillWritesTheSheet()
     chooseWorkingUnits();
     list(1)->setCurrentIndex(0);
     const QJsonObject sheet = report();
-    QCOMPARE(m_dialogs->messages, QStringList{u"Выберите величину сопротивления системы"_s});
+    QCOMPARE(m_fixture.dialogs().messages, QStringList{u"Выберите величину сопротивления системы"_s});
     QVERIFY(!sheet.isEmpty());
     QCOMPARE(cellText(sheet, u"C10"_s), u"Выберите величину"_s);
     QCOMPARE(resultRows(sheet), QStringList());
@@ -200,7 +195,7 @@ void TestSizingReportWindow::mathErrorLinesAreReported()
     chooseWorkingUnits();
     edit(6)->setText(u"0"_s);
     const QJsonObject sheet = report();
-    QCOMPARE(m_dialogs->messages, QStringList{u"Неправильный ввод данных.!!!"_s});
+    QCOMPARE(m_fixture.dialogs().messages, QStringList{u"Неправильный ввод данных.!!!"_s});
     QCOMPARE(resultRows(sheet).size(), 3);
     QCOMPARE(resultRows(sheet), resultLines());
 }
