@@ -1,12 +1,56 @@
 #include "app/command_line.h"
 
+#include "feasibility/teo_summary.h"
+#include "feasibility/teo_summary_report.h"
+
+#include <QCommandLineParser>
+#include <QDateTime>
+
 namespace app {
 
 int runSummaryCommand(const QStringList &arguments)
 {
-    Q_UNUSED(arguments);
-    printError(QStringLiteral("команда summary еще не готова"));
-    return NothingDone;
+    QCommandLineParser parser;
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("записать книгу в этот файл"), QStringLiteral("ФАЙЛ.xlsx"));
+    parser.addOption(output);
+    parser.addPositionalArgument(QStringLiteral("ЗАГОТОВКА.teo"), QStringLiteral("заготовки ТЭО"),
+                                 QStringLiteral("ЗАГОТОВКА.teo..."));
+    // The parser's own messages are English: the reasons are worded here.
+    if (!parser.parse(QStringList{QStringLiteral("podbor summary")} + arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            const QString name = unknown.constFirst();
+            printError(QStringLiteral("неизвестный параметр «%1%2»").arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+        } else {
+            printError(QStringLiteral("после -o нужно имя файла книги"));
+        }
+        printError(QStringLiteral("использование: podbor summary [-o ФАЙЛ.xlsx] ЗАГОТОВКА.teo..."));
+        return NothingDone;
+    }
+    const QStringList blanks = parser.positionalArguments();
+    if (blanks.isEmpty()) {
+        printError(QStringLiteral("не указано ни одной заготовки ТЭО"));
+        printError(QStringLiteral("использование: podbor summary [-o ФАЙЛ.xlsx] ЗАГОТОВКА.teo..."));
+        return NothingDone;
+    }
+    const QString outPath = parser.value(output);
+    if (parser.isSet(output) && outPath.isEmpty()) {
+        printError(QStringLiteral("после -o нужно имя файла книги"));
+        return NothingDone;
+    }
+
+    const QList<SummaryRow> rows = feasibility::studyBlanks(feasibility::readSummarySources(blanks));
+    bool someReasons = false;
+    for (const SummaryRow &row : rows) {
+        if (row.figures)
+            continue;
+        someReasons = true;
+        printError(QStringLiteral("%1: %2").arg(blanks[row.number - 1], row.note));
+    }
+    return finishWithWorkbook(
+        feasibility::summaryReport(rows, feasibility::summaryTotals(rows), QDateTime::currentDateTime()), outPath,
+        someReasons);
 }
 
 } // namespace app

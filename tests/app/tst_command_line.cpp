@@ -6,16 +6,12 @@
 #include "feasibility/teo_fixtures.h"
 #include "support/test_main.h"
 #include "support/xlsx_reader.h"
-#include "support/xlsx_reader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <sys/stat.h>
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -68,6 +64,11 @@ private Q_SLOTS:
     void sizeRefuses();
     void sizeHandsTheWorkbookOver();
     void sizeTemplate();
+
+    // podbor summary
+    void summaryCommand_data();
+    void summaryCommand();
+    void summaryHandedOverWithoutOutput();
 };
 
 void TestCommandLine::helpAndVersion_data()
