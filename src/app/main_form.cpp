@@ -5,20 +5,27 @@
 #include "ui/fixed_texts.h"
 #include "app/info_form.h"
 #include "app/kontakt_form.h"
+#include "ui/file_dialogs.h"
 #include "ui/messages.h"
+#include "ui/report_action.h"
 #include "ui/picture_box.h"
 #include "ui/placement.h"
 #include "ui/window_look.h"
 #include "app/windows.h"
 #include "common/maker_info.h"
+#include "common/one_line_text.h"
 #include "feasibility/tex_ob.h"
 #include "questionnaires/opr_list.h"
+#include "selection/list_file.h"
+#include "selection/list_report.h"
 #include "selection/select_rt_form.h"
 #include "selection/selection_variant.h"
+#include "spreadsheet/excel_application.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -27,6 +34,8 @@
 #include <QTime>
 #include <QTimer>
 #include <QWindow>
+
+#include <stdexcept>
 
 namespace {
 constexpr int kClientWidth = 953;
@@ -161,6 +170,7 @@ void TMainForm::createMenu()
     item(selection, "N13", QStringLiteral("Запорнорегулирующие клапана (ДМН)"), &TMainForm::N13Click);
     item(selection, "N14", QStringLiteral("Смесительные клапана (ЛВМ)"), &TMainForm::N14Click);
     item(selection, "N27", QStringLiteral("Регулятор перепада давления"), &TMainForm::N27Click);
+    item(selection, "N45", QStringLiteral("Подбор по списку…"), &TMainForm::N45Click);
 
     QMenu *questionnaires = submenu("N4", QStringLiteral("Заполнение опросноых листов"));
     item(questionnaires, "N35", QStringLiteral("Индивидуальный тепловой пункт"), &TMainForm::N35Click);
@@ -260,6 +270,21 @@ void TMainForm::Image10Click() { N27Click(); }
 void TMainForm::N12Click() { Image5Click(); }
 void TMainForm::N13Click() { Image1Click(); }
 void TMainForm::N14Click() { Image4Click(); }
+// Sizing over a list opens no window: the list is named, sized and handed
+// over as a workbook, the hub staying as it is.
+void TMainForm::N45Click()
+{
+    const QString path = FileDialogs::getOpenFileName(this, QStringLiteral("Список|*.csv"), QStringLiteral("csv"));
+    if (path.isEmpty())
+        return;
+    TExcelApplication connection;
+    ReportAction::runWorkbook(connection, [&path] {
+        const sizing::ListFile file = sizing::readListFile(path);
+        if (!file.error.isEmpty())
+            throw std::runtime_error(QString(oneLineText(path) + QStringLiteral(": ") + file.error).toStdString());
+        return sizing::sizeListIntoReport(file.list, QDateTime::currentDateTime()).report;
+    });
+}
 void TMainForm::N35Click() { openTaskWindow(taskWindow(OprList), TOprList::individualHeatPointCaption()); }
 void TMainForm::N36Click() { openTaskWindow(taskWindow(OprList), TOprList::blockHeatPointCaption()); }
 void TMainForm::N2Click() { openTaskWindow(taskWindow(OprList), TOprList::plateExchangerCaption()); }

@@ -29,6 +29,7 @@ public:
     void N13Click();
     void N14Click();
     void N27Click();
+    void N45Click();
     void N35Click();
     void N36Click();
     void N2Click();

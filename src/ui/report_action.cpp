@@ -23,3 +23,11 @@ void ReportAction::run(TExcelApplication &connection, const std::function<sheet:
         connection.writeReport(build());
     });
 }
+
+void ReportAction::runWorkbook(TExcelApplication &connection, const std::function<sheet::WorkbookReport()> &build)
+{
+    ErrorReport::guarded([&] {
+        const BusyCursor busy;
+        connection.writeWorkbookReport(build());
+    });
+}

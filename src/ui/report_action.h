@@ -12,4 +12,6 @@ class TExcelApplication;
 
 namespace ReportAction {
 void run(TExcelApplication &connection, const std::function<sheet::SheetReport()> &build);
+// The same for a report with further sheets; what build throws is reported too.
+void runWorkbook(TExcelApplication &connection, const std::function<sheet::WorkbookReport()> &build);
 } // namespace ReportAction
