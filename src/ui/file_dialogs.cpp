@@ -14,6 +14,15 @@ FileDialogs::Handler &handler()
     return h;
 }
 
+FileDialogs::SeveralHandler &severalHandler()
+{
+    static FileDialogs::SeveralHandler h;
+    return h;
+}
+
+const QString quotedNameMessage = QStringLiteral("Имя файла с кавычками (\") можно только выбрать в списке файлов, "
+                                                 "но не ввести.");
+
 // Qt's own file dialog reads a typed name with a double quote as a list of
 // quoted names ("a" "b") and would hand back another file than the one typed.
 // Such a name is taken only when it is the file picked in the list; otherwise
@@ -27,8 +36,7 @@ public:
         const auto *edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         const QString typed = edit ? edit->text() : QString();
         if (typed.contains(u'"') && !isThePickedFile(typed)) {
-            Messages::show(QStringLiteral("Имя файла с кавычками (\") можно только выбрать в списке файлов, "
-                                          "но не ввести."));
+            Messages::show(quotedNameMessage);
             return;
         }
         QFileDialog::accept();
@@ -39,6 +47,77 @@ private:
     {
         const QStringList files = selectedFiles();
         return files.size() == 1 && QFileInfo(files.constFirst()).fileName() == typed;
+    }
+};
+
+// For several files Qt reads "a" "b" as the list of names a and b, and takes
+// a text without quotes as one name. A typed text with quotes is taken when
+// it is exactly what picking the files in the list writes, or when it is such
+// a list whose every name is one of the files selected (Qt ignores text
+// between the quoted names and drops a name it cannot find); otherwise the
+// user is told and the dialog stays open.
+class SeveralFilesDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const auto *edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        const QString typed = edit ? edit->text() : QString();
+        if (typed.contains(u'"') && !isWhatThePickWrites(typed) && !namesTheSelection(typed)) {
+            Messages::show(quotedNameMessage + QStringLiteral(" Несколько имен вводятся так: \"a.teo\" \"b.teo\"."));
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QStringList selectedNames() const
+    {
+        QStringList names;
+        for (const QString &file : selectedFiles())
+            names << QFileInfo(file).fileName();
+        return names;
+    }
+
+    bool isWhatThePickWrites(const QString &typed) const
+    {
+        const QStringList names = selectedNames();
+        if (names.size() == 1)
+            return typed == names.constFirst();
+        QStringList quoted;
+        for (const QString &name : names)
+            quoted << u'"' + name + u'"';
+        return typed == quoted.join(u' ');
+    }
+
+    bool namesTheSelection(const QString &typed) const
+    {
+        const QStringList parts = typed.split(u'"');
+        if (parts.size() % 2 == 0) // an odd number of quotes
+            return false;
+        QStringList selected;
+        for (const QString &file : selectedFiles())
+            selected << QFileInfo(file).absoluteFilePath();
+        QStringList named;
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (i % 2 == 0) {
+                if (!parts[i].trimmed().isEmpty())
+                    return false;
+                continue;
+            }
+            QString name = parts[i];
+            if (name.isEmpty())
+                return false;
+            if (!defaultSuffix().isEmpty() && !QFileInfo(name).fileName().contains(u'.'))
+                name += u'.' + defaultSuffix();
+            named << QFileInfo(directory(), name).absoluteFilePath();
+        }
+        named.sort();
+        selected.sort();
+        named.removeDuplicates();
+        selected.removeDuplicates();
+        return !named.isEmpty() && named == selected;
     }
 };
 
@@ -77,6 +156,26 @@ QString FileDialogs::getOpenFileName(QWidget *parent, const QString &filter, con
 {
     return runDialog(Kind::Open, parent, filter, defaultSuffix);
 }
+
+QStringList FileDialogs::getOpenFileNames(QWidget *parent, const QString &filter, const QString &defaultSuffix)
+{
+    if (severalHandler())
+        return severalHandler()(filter, defaultSuffix);
+    if (handler()) {
+        const QString one = handler()(Kind::OpenSeveral, filter, defaultSuffix);
+        return one.isEmpty() ? QStringList() : QStringList{one};
+    }
+    SeveralFilesDialog dialog(parent);
+    dialog.setNameFilter(FileDialogs::toQtFilter(filter));
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+void FileDialogs::setSeveralHandler(SeveralHandler h) { severalHandler() = std::move(h); }
 
 QString FileDialogs::getSaveFileName(QWidget *parent, const QString &filter, const QString &defaultSuffix)
 {

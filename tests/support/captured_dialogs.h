@@ -1,6 +1,7 @@
 #pragma once
 // Replaces the program's message boxes, error reports and file dialogs for
-// the lifetime of the object: texts are recorded, file names come from a queue.
+// the lifetime of the object: texts are recorded, file names come from a queue
+// (lists of names, for a dialog choosing several files, from another).
 
 #include "ui/error_report.h"
 #include "ui/file_dialogs.h"
@@ -27,12 +28,17 @@ public:
             fileRequests.append({kind, filter, suffix});
             return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
         });
+        FileDialogs::setSeveralHandler([this](const QString &filter, const QString &suffix) {
+            fileRequests.append({FileDialogs::Kind::OpenSeveral, filter, suffix});
+            return fileListAnswers.isEmpty() ? QStringList() : fileListAnswers.takeFirst();
+        });
     }
     ~CapturedDialogs()
     {
         Messages::setHandler({});
         ErrorReport::setHandler({});
         FileDialogs::setHandler({});
+        FileDialogs::setSeveralHandler({});
     }
     CapturedDialogs(const CapturedDialogs &) = delete;
     CapturedDialogs &operator=(const CapturedDialogs &) = delete;
@@ -44,6 +50,7 @@ public:
         errors.clear();
         fileRequests.clear();
         fileAnswers.clear();
+        fileListAnswers.clear();
     }
 
     QStringList messages;              // texts of message boxes, in order
@@ -51,4 +58,5 @@ public:
     QStringList errors;                // texts of error reports, as shown
     QList<FileDialogRequest> fileRequests;
     QStringList fileAnswers;           // what the next dialogs answer ("" = cancel)
+    QList<QStringList> fileListAnswers; // what the next dialogs for several files answer ({} = cancel)
 };
