@@ -2,6 +2,11 @@
 
 #include "common/one_line_text.h"
 
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
 namespace {
 constexpr int headerRows = 4;
 }
@@ -17,5 +22,50 @@ sheet::SheetReport teoReport(const QStringList &paneLines, const QString &object
         report.ops << sheet::Op::write(first, paneLines[i]) << sheet::Op::merge(first, last)
                    << sheet::Op::alignRange(first, last, i < headerRows ? sheet::HAlign::Center : sheet::HAlign::Left);
     }
+    return report;
+}
+
+int paybackChartLastYear(double payback)
+{
+    // Compared as a double first: a huge payback must not overflow the int.
+    return int(std::clamp(std::ceil(2 * payback), 5.0, 15.0));
+}
+
+sheet::WorkbookReport teoWorkbookReport(const QStringList &paneLines, const QString &objectName,
+                                        const std::optional<TeoPaybackFigures> &payback)
+{
+    sheet::WorkbookReport report{teoReport(paneLines, objectName), {}, {}};
+    if (!payback || !std::isfinite(payback->payback) || !std::isfinite(payback->cost)
+        || !std::isfinite(payback->yearlyMoney))
+        return report;
+
+    using sheet::Op;
+    const QString savedTitle = QStringLiteral("Экономия нарастающим итогом, тыс. руб.");
+    const QString costTitle = QStringLiteral("Стоимость работ, тыс. руб.");
+    sheet::ExtraSheet data{QStringLiteral("Окупаемость"), true, {}};
+    data.ops << Op::write(QStringLiteral("A1"), QStringLiteral("Год")) << Op::write(QStringLiteral("B1"), savedTitle)
+             << Op::write(QStringLiteral("C1"), costTitle);
+    const int lastYear = paybackChartLastYear(payback->payback);
+    for (int year = 0; year <= lastYear; ++year) {
+        const QString row = QString::number(year + 2);
+        data.ops << Op::numberCell(QStringLiteral("A") + row, year, QStringLiteral("0"))
+                 << Op::numberCell(QStringLiteral("B") + row, payback->yearlyMoney * year)
+                 << Op::numberCell(QStringLiteral("C") + row, payback->cost);
+    }
+    report.extraSheets << data;
+
+    const QString lastRow = QString::number(lastYear + 2);
+    sheet::Chart chart;
+    chart.type = sheet::Chart::Type::Line;
+    chart.title = QStringLiteral("Окупаемость: %1 лет").arg(QLocale().toString(payback->payback, 'f', 2));
+    chart.categoryAxisTitle = QStringLiteral("Год");
+    chart.valueAxisTitle = QStringLiteral("тыс. руб.");
+    // Beside the rows, which are merged over A to E.
+    chart.anchor = QStringLiteral("G1");
+    chart.series << sheet::ChartSeries{savedTitle, 1, QStringLiteral("A2"), QStringLiteral("A") + lastRow,
+                                       QStringLiteral("B2"), QStringLiteral("B") + lastRow}
+                 << sheet::ChartSeries{costTitle, 1, QStringLiteral("A2"), QStringLiteral("A") + lastRow,
+                                       QStringLiteral("C2"), QStringLiteral("C") + lastRow};
+    report.charts << chart;
     return report;
 }

@@ -50,15 +50,22 @@ public:
         }
 
         *m_result.paneLines << inputListing(m_result.record, choice);
+        const TTeoBlank &b = m_result.record;
         if (choice == Heating) {
-            TeoOt();
+            const CalculationLines heating = TeoOt();
+            keepPayback(heating, b.CostOt, heating.money);
         } else if (choice == HotWater) {
-            TeoGvs();
+            const CalculationLines hotWater = TeoGvs();
+            keepPayback(hotWater, b.CostGvs, hotWater.money);
         } else {
-            const std::optional<double> heating = TeoOt();
-            const std::optional<double> hotWater = heating ? TeoGvs() : std::nullopt;
-            if (hotWater)
-                append(combinedPayback(m_result.record, *heating, *hotWater));
+            const CalculationLines heating = TeoOt();
+            if (heating.error)
+                return m_result;
+            const CalculationLines hotWater = TeoGvs();
+            if (hotWater.error)
+                return m_result;
+            const CalculationLines both = append(combinedPayback(b, heating.saving, hotWater.saving));
+            keepPayback(both, b.CostTotal, heating.money + hotWater.money);
         }
         return m_result;
     }
@@ -71,18 +78,22 @@ private:
     }
 
     bool ReadData() { return readTeoInputs(m_in.texts, m_in.choice, m_result.record); }
-    std::optional<double> TeoOt() { return append(teoOt(m_result.record, m_in.choice)); }
-    std::optional<double> TeoGvs() { return append(teoGvs(m_result.record, m_in.choice)); }
+    CalculationLines TeoOt() { return append(teoOt(m_result.record, m_in.choice)); }
+    CalculationLines TeoGvs() { return append(teoGvs(m_result.record, m_in.choice)); }
 
-    // The calculation's lines go to the pane; its saving, unless it failed.
-    std::optional<double> append(const CalculationLines &calculation)
+    // The calculation's lines go to the pane, its error to the result.
+    CalculationLines append(const CalculationLines &calculation)
     {
         *m_result.paneLines << calculation.lines;
-        if (calculation.error) {
+        if (calculation.error)
             m_result.error = calculation.error;
-            return std::nullopt;
-        }
-        return calculation.saving;
+        return calculation;
+    }
+
+    void keepPayback(const CalculationLines &calculation, double cost, double yearlyMoney)
+    {
+        if (!calculation.error && calculation.payback)
+            m_result.payback = TeoPaybackFigures{cost, yearlyMoney, *calculation.payback};
     }
 
     const TeoStudyInputs &m_in;

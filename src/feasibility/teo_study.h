@@ -17,6 +17,16 @@ struct TeoStudyInputs {
     QString choiceText;    // ComboBox3's text, the pane's second line
 };
 
+// What the study found for the system chosen, for the payback chart: the
+// cost of the works, what they save a year and the years to pay them back.
+struct TeoPaybackFigures {
+    double cost = 0;        // thousand roubles
+    double yearlyMoney = 0; // thousand roubles a year
+    double payback = 0;     // years
+
+    friend bool operator==(const TeoPaybackFigures &, const TeoPaybackFigures &) = default;
+};
+
 struct TeoStudyResult {
     // What the result pane holds afterwards; nullopt leaves it as it was.
     std::optional<QStringList> paneLines;
@@ -27,6 +37,8 @@ struct TeoStudyResult {
     std::optional<MathError::Kind> error;
     // The record after reading: a field read before a bad one keeps its new value.
     TTeoBlank record;
+    // The payback of the system chosen; none when the study stopped before it.
+    std::optional<TeoPaybackFigures> payback;
 };
 
 namespace feasibility {

@@ -15,10 +15,13 @@
 #include "feasibility/teo_listing.h"
 #include "feasibility/teo_report.h"
 #include "feasibility/teo_study.h"
+#include "feasibility/teo_summary.h"
+#include "feasibility/teo_summary_report.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +133,7 @@ void TTexOb::Button2Click()
     if (study.paneLines) {
         Memo1->clear();
         appendLines(*study.paneLines);
+        m_shownPayback = study.payback;
     }
     if (!study.message.isEmpty())
         Messages::show(study.message);
@@ -211,5 +215,18 @@ void TTexOb::Button1Click()
         Messages::show(QStringLiteral("Расчитайте ТЭО."));
         return;
     }
-    ReportAction::run(XLApp, [this] { return teoReport(paneLines(), TeoBlank.ObjectName); });
+    ReportAction::runWorkbook(XLApp,
+                              [this] { return teoWorkbookReport(paneLines(), TeoBlank.ObjectName, m_shownPayback); });
+}
+
+void TTexOb::N6Click()
+{
+    const QStringList paths = FileDialogs::getOpenFileNames(this, blankFilter, blankSuffix);
+    if (paths.isEmpty())
+        return;
+    // The window's inputs and pane stay as they are: the blanks are studied on their own.
+    ReportAction::runWorkbook(XLApp, [&paths] {
+        const QList<SummaryRow> rows = feasibility::studyBlanks(feasibility::readSummarySources(paths));
+        return feasibility::summaryReport(rows, feasibility::summaryTotals(rows), QDateTime::currentDateTime());
+    });
 }

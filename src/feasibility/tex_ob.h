@@ -5,7 +5,10 @@
 
 #include "feasibility/teo_blank.h"
 #include "feasibility/teo_inputs.h"
+#include "feasibility/teo_study.h"
 #include "spreadsheet/excel_application.h"
+
+#include <optional>
 
 #include <QMainWindow>
 
@@ -35,6 +38,8 @@ public:
     void N2Click();
     void N3Click();
     void N5Click();
+    // The summary study over blanks chosen in the dialog, as a new workbook.
+    void N6Click();
 
 private:
     void createMenu();
@@ -53,6 +58,7 @@ private:
     QAction *N3 = nullptr;
     QAction *N4 = nullptr;
     QAction *N5 = nullptr;
+    QAction *N6 = nullptr;
 
     QLineEdit *Edit2 = nullptr;
     QLineEdit *Edit3 = nullptr;
@@ -90,4 +96,6 @@ private:
     QLineEdit *Edit7 = nullptr;
 
     TExcelApplication XLApp;
+    // The payback of the study the pane shows, for the report's chart.
+    std::optional<TeoPaybackFigures> m_shownPayback;
 };

@@ -47,10 +47,12 @@ void TTexOb::createMenu()
     N1 = named(menuBar()->addMenu(QStringLiteral("Файл")), "N1");
     N2 = named(N1->addAction(QStringLiteral("Сохранить заготовку")), "N2");
     N3 = named(N1->addAction(QStringLiteral("Загрузить заготовку")), "N3");
+    N6 = named(N1->addAction(QStringLiteral("Сводное ТЭО по заготовкам…")), "N6");
     N4 = named(N1->addSeparator(), "N4");
     N5 = named(N1->addAction(QStringLiteral("Выход")), "N5");
     connect(N2, &QAction::triggered, this, &TTexOb::N2Click);
     connect(N3, &QAction::triggered, this, &TTexOb::N3Click);
+    connect(N6, &QAction::triggered, this, &TTexOb::N6Click);
     connect(N5, &QAction::triggered, this, &TTexOb::N5Click);
 }
 

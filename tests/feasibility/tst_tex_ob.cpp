@@ -15,6 +15,8 @@
 #include "teo_fixtures.h"
 
 #include <QAction>
+#include <QJsonArray>
+#include <QMenu>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,6 +129,13 @@ private Q_SLOTS:
     void exportWritesThePane();
     void objectNameStaysOneLine_data();
     void objectNameStaysOneLine();
+
+    // The summary over blanks and the export's payback chart.
+    void summaryItemInTheFileMenu();
+    void summaryOverChosenBlanks_data();
+    void summaryOverChosenBlanks();
+    void exportChartsTheShownPayback_data();
+    void exportChartsTheShownPayback();
 };
 
 void TestTexOb::init()
@@ -676,6 +685,170 @@ void TestTexOb::objectNameStaysOneLine()
     QCOMPARE(cellText(sheet, u"A3"_s), shown);
     QCOMPARE(cellText(sheet, u"A4"_s), expected[3]);
     QCOMPARE(sheet.value(u"cells"_s).toObject().value(u"A4"_s).toObject().value(u"align"_s).toString(), u"center"_s);
+}
+
+void TestTexOb::summaryItemInTheFileMenu()
+{
+    const QMenu *file = control<QMenu>(u"N1"_s);
+    QStringList order;
+    for (const QAction *action : file->actions())
+        order << action->objectName();
+    QCOMPARE(order, (QStringList{u"N2"_s, u"N3"_s, u"N6"_s, u"N4"_s, u"N5"_s}));
+    QCOMPARE(control<QAction>(u"N6"_s)->text(), u"Сводное ТЭО по заготовкам…"_s);
+    QVERIFY(control<QAction>(u"N6"_s)->isEnabled());
+}
+
+// Blanks written into a folder, chosen by name ("" cancels the dialog).
+void TestTexOb::summaryOverChosenBlanks_data()
+{
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QStringList>("notes"); // per row; empty: figures
+    QTest::newRow("cancel") << QStringList() << QStringList();
+    QTest::newRow("two blanks") << QStringList{u"дом.teo"_s, u"школа.teo"_s} << QStringList{QString(), QString()};
+    QTest::newRow("a short file and a folder among them")
+        << QStringList{u"школа.teo"_s, u"short.teo"_s, u"дом.teo"_s, u"папка.teo"_s}
+        << QStringList{QString(), u"Read beyond end of file."_s, QString(), u"Not a regular file."_s};
+    QTest::newRow("only a missing one") << QStringList{u"нет.teo"_s} << QStringList{u"File not found."_s};
+}
+
+void TestTexOb::summaryOverChosenBlanks()
+{
+    QFETCH(QStringList, chosen);
+    QFETCH(QStringList, notes);
+    QTemporaryDir dir;
+    TTeoBlank school = workedExampleBlank();
+    school.ObjectName = u"Школа № 3"_s;
+    school.GkalPrice = 2100;
+    saveBlankFile(dir.filePath(u"дом.teo"_s), workedExampleBlank());
+    saveBlankFile(dir.filePath(u"школа.teo"_s), school);
+    {
+        QFile f(dir.filePath(u"short.teo"_s));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(10, 'x'));
+    }
+    QVERIFY(QDir(dir.path()).mkdir(u"папка.teo"_s));
+
+    CapturedDialogs dialogs;
+    ReportCapture reports;
+    QStringList paths;
+    for (const QString &name : chosen)
+        paths << dir.filePath(name);
+    dialogs.fileListAnswers << paths;
+    choose(3);
+    chooseUnits(2, 2);
+    calculate();
+    const QMap<QString, QString> controlsBefore = controlTexts();
+    const QStringList paneBefore = pane();
+    const TTeoBlank blankBefore = TeoBlank;
+
+    trigger(u"N6"_s);
+    QCOMPARE(dialogs.fileRequests.size(), 1);
+    QCOMPARE(dialogs.fileRequests[0].kind, FileDialogs::Kind::OpenSeveral);
+    QCOMPARE(dialogs.fileRequests[0].filter, u"Файл ТЭО|*.teo|Все файлы|*.*"_s);
+    QCOMPARE(dialogs.fileRequests[0].defaultSuffix, u"teo"_s);
+    QCOMPARE(dialogs.messages, QStringList());
+    QCOMPARE(dialogs.errors, QStringList());
+    // The window keeps what it showed.
+    QCOMPARE(controlTexts(), controlsBefore);
+    QCOMPARE(pane(), paneBefore);
+    QCOMPARE(TeoBlank.ObjectName, blankBefore.ObjectName);
+    QVERIFY(TexOb->isEnabled());
+    if (chosen.isEmpty()) {
+        QVERIFY(reports.launched.isEmpty());
+        QVERIFY(reports.folderEntries().isEmpty());
+        return;
+    }
+
+    QCOMPARE(reports.launched.size(), 1);
+    const QJsonObject book = readWorkbook(reports.launched[0]);
+    const QJsonArray sheets = book.value(u"sheets"_s).toArray();
+    QVERIFY(!sheets.isEmpty());
+    const QJsonObject sheet = sheets[0].toObject();
+    QCOMPARE(sheet.value(u"name"_s).toString(), u"Сводное ТЭО"_s);
+    QCOMPARE(cellText(sheet, u"B4"_s), u"Объект"_s);
+    const QJsonObject cells = sheet.value(u"cells"_s).toObject();
+    bool someFigures = false;
+    for (qsizetype i = 0; i < chosen.size(); ++i) {
+        const QString row = QString::number(5 + i);
+        QCOMPARE(cellText(sheet, u"C"_s + row), chosen[i]);
+        QCOMPARE(cellText(sheet, u"K"_s + row), notes[i]);
+        const QJsonObject payback = cells.value(u"J"_s + row).toObject();
+        QCOMPARE(payback.value(u"type"_s).toString() == u"n"_s, notes[i].isEmpty());
+        if (chosen[i] == u"дом.teo"_s)
+            QCOMPARE(QString::number(payback.value(u"value"_s).toDouble(), 'f', 2), u"1.16"_s); // as the pane shows
+        if (chosen[i] == u"школа.teo"_s)
+            QCOMPARE(cellText(sheet, u"B"_s + row), u"Школа № 3"_s);
+        someFigures = someFigures || notes[i].isEmpty();
+    }
+    QCOMPARE(cellText(sheet, u"A%1"_s.arg(5 + chosen.size())), u"Итого"_s);
+    QCOMPARE(book.value(u"charts"_s).toObject().contains(u"xl/charts/chart1.xml"_s), someFigures);
+}
+
+// The export's chart follows the study in the pane: its system's cost and
+// money, none when the shown study found no payback.
+void TestTexOb::exportChartsTheShownPayback_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("spoiled"); // an edit given "0" before the last study, or none
+    QTest::addColumn<bool>("unitsMissing");
+    QTest::addColumn<double>("cost");      // 0: no chart
+    QTest::newRow("heating: its own cost") << 1 << QString() << false << 400.0;
+    QTest::newRow("hot water: its own cost") << 2 << QString() << false << 300.0;
+    QTest::newRow("both: the total cost") << 3 << QString() << false << 573.82;
+    QTest::newRow("both, zero price: no payback") << 3 << u"Edit3"_s << false << 0.0;
+    QTest::newRow("a later study stopped for its unit") << 1 << QString() << true << 0.0;
+}
+
+void TestTexOb::exportChartsTheShownPayback()
+{
+    QFETCH(int, choice);
+    QFETCH(QString, spoiled);
+    QFETCH(bool, unitsMissing);
+    QFETCH(double, cost);
+    CapturedDialogs dialogs;
+    setText(u"Edit13"_s, u"400"_s);
+    setText(u"Edit7"_s, u"300"_s);
+    choose(choice);
+    chooseUnits(2, 2);
+    calculate();
+    if (!spoiled.isEmpty()) {
+        setText(spoiled, u"0"_s);
+        calculate();
+    }
+    if (unitsMissing) {
+        chooseUnits(0, 0);
+        calculate();
+    }
+    const QStringList lines = pane();
+
+    ReportCapture reports;
+    control<QPushButton>(u"Button1"_s)->click();
+    QCOMPARE(reports.launched.size(), 1);
+    const QJsonObject book = readWorkbook(reports.launched[0]);
+    const QJsonArray sheets = book.value(u"sheets"_s).toArray();
+    QVERIFY(!sheets.isEmpty());
+    QCOMPARE(cellText(sheets[0].toObject(), u"A%1"_s.arg(lines.size())), lines.last());
+    const bool charted = book.value(u"charts"_s).toObject().contains(u"xl/charts/chart1.xml"_s);
+    QCOMPARE(charted, cost > 0);
+    QCOMPARE(sheets.size(), cost > 0 ? 2 : 1);
+    if (cost == 0)
+        return;
+
+    // The data: years in A, money saved so far in B, the cost in C, from row 2.
+    const QJsonObject data = sheets[1].toObject();
+    QCOMPARE(data.value(u"state"_s).toString(), u"hidden"_s);
+    const QJsonObject cells = data.value(u"cells"_s).toObject();
+    auto number = [&cells](const QString &cell) { return cells.value(cell).toObject().value(u"value"_s).toDouble(); };
+    QCOMPARE(number(u"C2"_s), cost);
+    QCOMPARE(number(u"B2"_s), 0.0);
+    // Where the lines cross is the payback the pane lists.
+    const double payback = cost / number(u"B3"_s);
+    const QString shown = QLocale().toString(payback, 'f', 2) + u" лет."_s;
+    QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString &l) { return l.endsWith(shown); }),
+             qPrintable(shown));
+    const int lastYear = std::clamp(int(std::ceil(2 * payback)), 5, 15);
+    QVERIFY(cells.contains(u"A%1"_s.arg(lastYear + 2)));
+    QVERIFY(!cells.contains(u"A%1"_s.arg(lastYear + 3)));
 }
 
 PODBOR_GUI_TEST_MAIN(TestTexOb)
