@@ -374,7 +374,7 @@ void TestCommandLine::summaryCommand_data()
                                          << QStringList{u"после -o нужно имя файла книги"_s} << 0;
     QTest::newRow("-o into a missing folder: nothing written")
         << QStringList{u"summary"_s, u"-o"_s, u"@dir/нет/out.xlsx"_s, u"@good"_s} << 2
-        << QStringList{u"out.xlsx"_s} << 0;
+        << QStringList{u"Не удалось открыть папку"_s, u"/нет»"_s} << 0;
     QTest::newRow("-o naming a folder: nothing written")
         << QStringList{u"summary"_s, u"-o"_s, u"@folder"_s, u"@good"_s} << 2 << QStringList{u"folder.teo"_s} << 0;
 }
