@@ -38,6 +38,8 @@ MICRO += [
     ("BM_LoadBlank", "Blank loaded", 1e6),
     ("BM_EncodeBlank", "Blank record encoded in memory", None),
     ("BM_DecodeBlank", "Blank record decoded in memory", None),
+    ("BM_ListSizing/1000", "Sizing over a list: 1,000 heat points read, sized (four kinds), written (.xlsx)", 200e6),
+    ("BM_ListSizing/4000", "Sizing over a list: 4,000 heat points, the same", None),
 ]
 
 
