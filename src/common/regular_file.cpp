@@ -42,7 +42,7 @@ RegularFileRead readRegularFile(const QString &path, qint64 maxBytes)
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return failed(errno == ENOENT || errno == ENOTDIR ? Failure::NotFound : Failure::AccessDenied);
+        return failed(errno == ENOENT ? Failure::NotFound : Failure::AccessDenied);
     const auto closeFile = qScopeGuard([fd] { ::close(fd); });
     struct stat info {};
     if (::fstat(fd, &info) != 0)

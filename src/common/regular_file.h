@@ -10,7 +10,7 @@
 struct RegularFileRead {
     enum class Failure {
         None,
-        NotFound,     // no such file, or a folder on the way is missing
+        NotFound,     // no such file
         AccessDenied, // cannot be opened or read
         NotRegular,   // a folder, FIFO, socket or device
     };

@@ -1,19 +1,12 @@
 #include "feasibility/teo_blank_file.h"
 
+#include "common/regular_file.h"
 #include "feasibility/teo_blank_codec.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QScopeGuard>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 void saveBlankFile(const QString &path, const TTeoBlank &blank)
 {
@@ -40,54 +33,23 @@ void saveBlankFile(const QString &path, const TTeoBlank &blank)
 
 namespace {
 // A FIFO, socket or device is no blank: opening a FIFO for reading would wait
-// for a writer for good. The file is opened without waiting and checked on the
-// opened descriptor, so nothing can be swapped in between.
+// for a writer for good (see common/regular_file.h).
 QByteArray readRecord(const QString &path)
 {
-#ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            throw BlankFileError("File not found");
+    const RegularFileRead file = readRegularFile(path, blankRecordSize);
+    switch (file.failure) {
+    case RegularFileRead::Failure::None:
+        break;
+    case RegularFileRead::Failure::NotFound:
+        throw BlankFileError("File not found");
+    case RegularFileRead::Failure::AccessDenied:
         throw BlankFileError("File access denied");
-    }
-    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        throw BlankFileError("File access denied");
-    if (!S_ISREG(info.st_mode))
+    case RegularFileRead::Failure::NotRegular:
         throw BlankFileError(notRegularFileText);
-    QByteArray record(blankRecordSize, '\0');
-    qsizetype got = 0;
-    while (got < record.size()) {
-        const ssize_t n = ::read(fd, record.data() + got, size_t(record.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw BlankFileError("File access denied");
-        if (n == 0)
-            break;
-        got += n;
     }
-    if (got < record.size())
+    if (file.bytes.size() < blankRecordSize)
         throw BlankFileError("Read beyond end of file");
-    return record;
-#else
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (!QFileInfo::exists(path))
-            throw BlankFileError("File not found");
-        throw BlankFileError("File access denied");
-    }
-    const QByteArray record = file.read(blankRecordSize);
-    if (record.size() < blankRecordSize) {
-        if (file.error() != QFileDevice::NoError)
-            throw BlankFileError("File access denied");
-        throw BlankFileError("Read beyond end of file");
-    }
-    return record;
-#endif
+    return file.bytes;
 }
 } // namespace
 
