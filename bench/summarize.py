@@ -40,6 +40,9 @@ MICRO += [
     ("BM_DecodeBlank", "Blank record decoded in memory", None),
     ("BM_ListSizing/1000", "Sizing over a list: 1,000 heat points read, sized (four kinds), written (.xlsx)", 200e6),
     ("BM_ListSizing/4000", "Sizing over a list: 4,000 heat points, the same", None),
+    ("BM_FeasibilitySummary/10", "Summary feasibility study: 10 blanks read, studied, written with the chart (.xlsx)", 10e6),
+    ("BM_FeasibilitySummary/1000", "Summary feasibility study: 1,000 blanks, the same", 300e6),
+    ("BM_FeasibilitySummary/4000", "Summary feasibility study: 4,000 blanks, the same", None),
 ]
 
 
