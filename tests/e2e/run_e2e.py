@@ -23,6 +23,7 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 from podbor_e2e import (scenarios_feasibility, scenarios_hostile, scenarios_hub,  # noqa: E402
                         scenarios_questionnaires, scenarios_selection)
 from podbor_e2e import scenarios_list  # noqa: E402
+from podbor_e2e import scenarios_summary  # noqa: E402
 from podbor_e2e.run import Run  # noqa: E402
 from podbor_e2e.session import Session, missing_prerequisites  # noqa: E402
 
@@ -47,6 +48,7 @@ def main():
 
     scenarios = (scenarios_hub.SCENARIOS + scenarios_selection.SCENARIOS + scenarios_feasibility.SCENARIOS
                  + scenarios_list.SCENARIOS
+                 + scenarios_summary.SCENARIOS
                  + scenarios_questionnaires.SCENARIOS + scenarios_hostile.SCENARIOS + scenarios_hub.EXIT_SCENARIOS)
     if args.only:
         scenarios = [s for s in scenarios if args.only in s[0]]

@@ -76,6 +76,11 @@ class KeptReport:
             root = ElementTree.fromstring(book.read("xl/worksheets/sheet1.xml"))
         return {cell.get("ref") for cell in root.iter() if cell.tag.endswith("}mergeCell")}
 
+    def has_part(self, name):
+        """Whether the workbook holds a part such as "xl/charts/chart1.xml"."""
+        with zipfile.ZipFile(self.workbook) as book:
+            return name in book.namelist()
+
     def sheet_names(self):
         """The worksheet names, read from the workbook itself."""
         with zipfile.ZipFile(self.workbook) as book:

@@ -205,7 +205,9 @@ def blank_file(run):
 
 def check_feasibility_sheet(report, lines, pane_text):
     found = Differences(report.label)
-    found.equal(report.sheet_names(), ["ТЭО" + OBJECT_NAME], "sheet names")
+    # The study found a payback: its chart's data on a second sheet, the chart beside the rows.
+    found.equal(report.sheet_names(), ["ТЭО" + OBJECT_NAME, "Окупаемость"], "sheet names")
+    found.true(report.has_part("xl/charts/chart1.xml"), "the payback chart is missing")
     # The clipboard shows no-break spaces as blanks; the accessibility tree
     # gives the pane's own characters, which the sheet must keep.
     own_lines = pane_text.split("\n")
