@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include <optional>
+
 namespace {
 FileDialogs::Handler &handler()
 {
@@ -53,9 +55,9 @@ private:
 // For several files Qt reads "a" "b" as the list of names a and b, and takes
 // a text without quotes as one name. A typed text with quotes is taken when
 // it is exactly what picking the files in the list writes, or when it is such
-// a list whose every name is one of the files selected (Qt ignores text
-// between the quoted names and drops a name it cannot find); otherwise the
-// user is told and the dialog stays open.
+// a list naming just the files selected: Qt would ignore text between the
+// quoted names and drop a name it cannot find. Otherwise the user is told and
+// the dialog stays open.
 class SeveralFilesDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
@@ -64,60 +66,71 @@ public:
     {
         const auto *edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         const QString typed = edit ? edit->text() : QString();
-        if (typed.contains(u'"') && !isWhatThePickWrites(typed) && !namesTheSelection(typed)) {
-            Messages::show(quotedNameMessage + QStringLiteral(" Несколько имен вводятся так: \"a.teo\" \"b.teo\"."));
-            return;
+        if (typed.contains(u'"') && !isWhatThePickWrites(typed)) {
+            const std::optional<QStringList> named = quotedPaths(typed);
+            const QStringList selected = selectedPaths();
+            if (named) {
+                for (const QString &path : *named) {
+                    if (!selected.contains(path)) {
+                        Messages::show(QStringLiteral("Файл «%1» не найден.").arg(QFileInfo(path).fileName()));
+                        return;
+                    }
+                }
+            }
+            if (!named || named->size() != selected.size()) {
+                Messages::show(quotedNameMessage
+                               + QStringLiteral(" Несколько имен вводятся так: \"a.teo\" \"b.teo\"."));
+                return;
+            }
         }
         QFileDialog::accept();
     }
 
 private:
-    QStringList selectedNames() const
+    QStringList selectedPaths() const
     {
-        QStringList names;
+        QStringList paths;
         for (const QString &file : selectedFiles())
-            names << QFileInfo(file).fileName();
-        return names;
+            paths << QFileInfo(file).absoluteFilePath();
+        paths.removeDuplicates();
+        return paths;
     }
 
     bool isWhatThePickWrites(const QString &typed) const
     {
-        const QStringList names = selectedNames();
+        QStringList names;
+        for (const QString &file : selectedFiles())
+            names << QFileInfo(file).fileName();
         if (names.size() == 1)
             return typed == names.constFirst();
-        QStringList quoted;
-        for (const QString &name : names)
-            quoted << u'"' + name + u'"';
-        return typed == quoted.join(u' ');
+        for (QString &name : names)
+            name = u'"' + name + u'"';
+        return names.size() > 1 && typed == names.join(u' ');
     }
 
-    bool namesTheSelection(const QString &typed) const
+    // The files a text of quoted names names, as Qt reads it; nullopt when
+    // Qt would read more or less than those names.
+    std::optional<QStringList> quotedPaths(const QString &typed) const
     {
         const QStringList parts = typed.split(u'"');
         if (parts.size() % 2 == 0) // an odd number of quotes
-            return false;
-        QStringList selected;
-        for (const QString &file : selectedFiles())
-            selected << QFileInfo(file).absoluteFilePath();
-        QStringList named;
+            return std::nullopt;
+        QStringList paths;
         for (qsizetype i = 0; i < parts.size(); ++i) {
             if (i % 2 == 0) {
                 if (!parts[i].trimmed().isEmpty())
-                    return false;
+                    return std::nullopt;
                 continue;
             }
             QString name = parts[i];
             if (name.isEmpty())
-                return false;
+                return std::nullopt;
             if (!defaultSuffix().isEmpty() && !QFileInfo(name).fileName().contains(u'.'))
                 name += u'.' + defaultSuffix();
-            named << QFileInfo(directory(), name).absoluteFilePath();
+            paths << QFileInfo(directory(), name).absoluteFilePath();
         }
-        named.sort();
-        selected.sort();
-        named.removeDuplicates();
-        selected.removeDuplicates();
-        return !named.isEmpty() && named == selected;
+        paths.removeDuplicates();
+        return paths;
     }
 };
 

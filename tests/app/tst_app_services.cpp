@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
+#include <QFileSystemModel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QIcon>
@@ -27,6 +29,8 @@ private Q_SLOTS:
     void programIcon();
     void typedNameIsTheFileUsed_data();
     void typedNameIsTheFileUsed();
+    void severalFilesAreTheFilesNamed_data();
+    void severalFilesAreTheFilesNamed();
 };
 
 void TestAppServices::fullStop_data()
@@ -153,6 +157,94 @@ void TestAppServices::typedNameIsTheFileUsed()
         QCOMPARE(chosen, dir.filePath(typed));
         QCOMPARE(dialogs.messages, QStringList());
     }
+}
+
+// The real dialog for several files: what comes back is exactly the files
+// typed or picked, never fewer, more or others.
+void TestAppServices::severalFilesAreTheFilesNamed_data()
+{
+    QTest::addColumn<QStringList>("picked"); // selected in the list first
+    QTest::addColumn<QString>("typed");      // then typed, when not empty
+    QTest::addColumn<QStringList>("chosen"); // empty: refused, the dialog stays open
+    QTest::addColumn<QString>("message");    // part of the message when refused
+    QTest::newRow("two quoted names") << QStringList() << u"\"a.teo\" \"s.teo\""_qs
+                                      << QStringList{u"a.teo"_qs, u"s.teo"_qs} << QString();
+    QTest::newRow("names without their suffix") << QStringList() << u"\"a\" \"s\""_qs
+                                                << QStringList{u"a.teo"_qs, u"s.teo"_qs} << QString();
+    QTest::newRow("one plain name") << QStringList() << u"s.teo"_qs << QStringList{u"s.teo"_qs} << QString();
+    QTest::newRow("picked in the list, a quote in a name")
+        << QStringList{u"quo'te\"s.teo"_qs, u"s.teo"_qs} << QString()
+        << QStringList{u"quo'te\"s.teo"_qs, u"s.teo"_qs} << QString();
+    QTest::newRow("typed name with a quote") << QStringList() << u"quo'te\"s.teo"_qs << QStringList()
+                                             << u"кавычк"_qs;
+    QTest::newRow("quotes unbalanced") << QStringList() << u"\"a.teo\" \"s.teo"_qs << QStringList() << u"кавычк"_qs;
+    QTest::newRow("text between the names") << QStringList() << u"\"a.teo\" и \"s.teo\""_qs << QStringList()
+                                            << u"кавычк"_qs;
+    QTest::newRow("a name not found") << QStringList() << u"\"a.teo\" \"нет.teo\""_qs << QStringList()
+                                      << u"«нет.teo» не найден"_qs;
+}
+
+void TestAppServices::severalFilesAreTheFilesNamed()
+{
+    QFETCH(QStringList, picked);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, chosen);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    for (const QString &name : {u"quo'te\"s.teo"_qs, u"s.teo"_qs, u"a.teo"_qs}) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    CapturedDialogs dialogs;
+    FileDialogs::setHandler({}); // the real dialog, answered below
+    FileDialogs::setSeveralHandler({});
+
+    bool stayedOpen = false;
+    bool focused = typed.isEmpty();
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        dialog->setDirectory(dir.path());
+        QApplication::setActiveWindow(dialog);
+        auto *list = dialog->findChild<QListView *>(u"listView"_qs);
+        auto *model = qobject_cast<QFileSystemModel *>(list->model());
+        // As a person does it: the list clicked, or the name field typed into.
+        list->setFocus();
+        for (const QString &name : picked)
+            list->selectionModel()->select(model->index(dir.filePath(name)),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        if (!typed.isEmpty()) {
+            auto *edit = dialog->findChild<QLineEdit *>(u"fileNameEdit"_qs);
+            edit->setFocus();
+            focused = edit->hasFocus();
+            edit->setText(typed);
+        }
+        static_cast<QDialog *>(dialog)->accept(); // as the dialog's own button does
+        stayedOpen = dialog->isVisible();
+        if (stayedOpen)
+            dialog->reject();
+    });
+    answer.start();
+    QStringList got = FileDialogs::getOpenFileNames(nullptr, u"Файл ТЭО|*.teo|Все файлы|*.*"_qs, u"teo"_qs);
+    QVERIFY2(focused, "the name field did not take the focus");
+    QCOMPARE(stayedOpen, chosen.isEmpty());
+    if (chosen.isEmpty()) {
+        QCOMPARE(got, QStringList());
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].contains(message), qPrintable(dialogs.messages[0]));
+        return;
+    }
+    QStringList expected;
+    for (const QString &name : chosen)
+        expected << dir.filePath(name);
+    got.sort();
+    expected.sort();
+    QCOMPARE(got, expected);
+    QCOMPARE(dialogs.messages, QStringList());
 }
 
 PODBOR_GUI_TEST_MAIN(TestAppServices)
