@@ -74,7 +74,7 @@ def noncharacter_in_report(run):
 
     def check(report):
         found = Differences(report.label)
-        found.equal(report.sheet_names(), ["ТЭО" + shown], "sheet names")
+        found.equal(report.sheet_names(), ["ТЭО" + shown, "Окупаемость"], "sheet names")
         found.equal(report.cell("A3"), shown, "A3")
         found.equal(report.cell("A1"), "Технико-экономическое обоснование реконструкции ИТП", "A1")
         found.raise_if_any()
