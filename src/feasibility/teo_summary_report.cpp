@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include <exception>
+#include <iterator>
 
 namespace feasibility {
 
