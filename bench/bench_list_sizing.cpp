@@ -52,12 +52,12 @@ void BM_ListSizing(benchmark::State &state)
     }
     TExcelApplication XLApp;
     for (auto _ : state) {
-        const sizing::ListFile list = sizing::readListFile(path);
+        const selection::ListFile list = selection::readListFile(path);
         if (!list.error.isEmpty() || list.list.rows.size() != state.range(0)) {
             state.SkipWithError("the list was not read whole");
             return;
         }
-        XLApp.writeWorkbookReport(sizing::sizeListIntoReport(list.list, QDateTime::currentDateTime()).report);
+        XLApp.writeWorkbookReport(selection::sizeListIntoReport(list.list, QDateTime::currentDateTime()).report);
     }
     state.SetComplexityN(state.range(0));
 }

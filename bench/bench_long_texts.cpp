@@ -17,14 +17,14 @@ constexpr int LongObjectName = 100000;
 
 void BM_PlateExchangerLongMemo(benchmark::State &state)
 {
-    questionnaire::PlateExchangerEntries entries = plateExchangerEntries();
+    questionnaires::PlateExchangerEntries entries = plateExchangerEntries();
     entries.requirements.clear();
     for (int i = 1; i <= LongMemoLines; ++i)
         entries.requirements << QStringLiteral("Требование %1: поставка узла в сборе, с паспортом и сертификатом.").arg(i);
     const ScratchReports reports;
     TExcelApplication XLApp;
     for (auto _ : state)
-        XLApp.writeReport(questionnaire::plateExchangerSheet(entries, QDateTime::currentDateTime()));
+        XLApp.writeReport(questionnaires::plateExchangerSheet(entries, QDateTime::currentDateTime()));
 }
 
 void BM_FeasibilityLongObjectName(benchmark::State &state)

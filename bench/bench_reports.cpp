@@ -14,38 +14,38 @@ namespace {
 
 struct SizingReport {
     static SizingReportSources sources() { return sizingSources(); }
-    static sheet::SheetReport build(const SizingReportSources &s) { return selection::buildSizingReport(s); }
+    static spreadsheet::SheetReport build(const SizingReportSources &s) { return selection::buildSizingReport(s); }
 };
 
 struct FeasibilityReport {
     static QStringList sources() { return feasibilityPaneLines(); }
-    static sheet::SheetReport build(const QStringList &paneLines)
+    static spreadsheet::SheetReport build(const QStringList &paneLines)
     {
         return teoReport(paneLines, QStringLiteral("г. Город  ул. Улица д. 10"));
     }
 };
 
 struct IndividualHeatPointSheet {
-    static questionnaire::IndividualHeatPointEntries sources() { return individualHeatPointEntries(); }
-    static sheet::SheetReport build(const questionnaire::IndividualHeatPointEntries &e)
+    static questionnaires::IndividualHeatPointEntries sources() { return individualHeatPointEntries(); }
+    static spreadsheet::SheetReport build(const questionnaires::IndividualHeatPointEntries &e)
     {
-        return questionnaire::individualHeatPointSheet(e, QDateTime::currentDateTime());
+        return questionnaires::individualHeatPointSheet(e, QDateTime::currentDateTime());
     }
 };
 
 struct PlateExchangerSheet {
-    static questionnaire::PlateExchangerEntries sources() { return plateExchangerEntries(); }
-    static sheet::SheetReport build(const questionnaire::PlateExchangerEntries &e)
+    static questionnaires::PlateExchangerEntries sources() { return plateExchangerEntries(); }
+    static spreadsheet::SheetReport build(const questionnaires::PlateExchangerEntries &e)
     {
-        return questionnaire::plateExchangerSheet(e, QDateTime::currentDateTime());
+        return questionnaires::plateExchangerSheet(e, QDateTime::currentDateTime());
     }
 };
 
 struct BlockHeatPointSheet {
-    static questionnaire::BlockHeatPointEntries sources() { return blockHeatPointEntries(); }
-    static sheet::SheetReport build(const questionnaire::BlockHeatPointEntries &e)
+    static questionnaires::BlockHeatPointEntries sources() { return blockHeatPointEntries(); }
+    static spreadsheet::SheetReport build(const questionnaires::BlockHeatPointEntries &e)
     {
-        return questionnaire::blockHeatPointSheet(e, QDateTime::currentDateTime());
+        return questionnaires::blockHeatPointSheet(e, QDateTime::currentDateTime());
     }
 };
 

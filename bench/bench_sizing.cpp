@@ -24,26 +24,26 @@ void runSizing(benchmark::State &state, Procedure procedure)
 
 void BM_PodborEV(benchmark::State &state)
 {
-    runSizing(state, [] { return sizing::PodborEV(defaults); });
+    runSizing(state, [] { return selection::PodborEV(defaults); });
 }
 BENCHMARK(BM_PodborEV);
 
 void BM_PodborDMN(benchmark::State &state)
 {
-    runSizing(state, [] { return sizing::PodborDMN(defaults); });
+    runSizing(state, [] { return selection::PodborDMN(defaults); });
 }
 BENCHMARK(BM_PodborDMN);
 
 void BM_PodborLVM(benchmark::State &state)
 {
-    runSizing(state, [] { return sizing::PodborLVM(defaults); });
+    runSizing(state, [] { return selection::PodborLVM(defaults); });
 }
 BENCHMARK(BM_PodborLVM);
 
 void BM_PodborZhN(benchmark::State &state)
 {
     // Differential-pressure regulator, first setting range.
-    runSizing(state, [] { return sizing::PodborZhN(defaults, 1, 1); });
+    runSizing(state, [] { return selection::PodborZhN(defaults, 1, 1); });
 }
 BENCHMARK(BM_PodborZhN);
 

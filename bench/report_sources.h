@@ -25,7 +25,7 @@ inline SizingReportSources sizingSources()
     s.loadUnit = QStringLiteral("Гкал/час");
     s.resistance = QStringLiteral("1");
     s.resistanceUnit = QStringLiteral("М.в,стб.");
-    s.resultLines = sizing::PodborEV({115, 70, 0.08, 4, 3.8, 1}).lines;
+    s.resultLines = selection::PodborEV({115, 70, 0.08, 4, 3.8, 1}).lines;
     s.madeAt = QDateTime::currentDateTime();
     return s;
 }
@@ -36,7 +36,7 @@ inline QStringList feasibilityPaneLines()
     return feasibilityStudyBoth(defaultTeoTexts(), blank);
 }
 
-inline questionnaire::CustomerEntries customer()
+inline questionnaires::CustomerEntries customer()
 {
     return {QStringLiteral("ООО «Теплосервис»"),
             QStringLiteral("Иванов Иван Иванович"),
@@ -53,9 +53,9 @@ inline QStringList requirementLines()
             QStringLiteral("Поставка до 1 сентября.")};
 }
 
-inline questionnaire::IndividualHeatPointEntries individualHeatPointEntries()
+inline questionnaires::IndividualHeatPointEntries individualHeatPointEntries()
 {
-    questionnaire::IndividualHeatPointEntries e;
+    questionnaires::IndividualHeatPointEntries e;
     e.customer = customer();
     e.flats = QStringLiteral("120");
     e.floors = QStringLiteral("9");
@@ -89,9 +89,9 @@ inline questionnaire::IndividualHeatPointEntries individualHeatPointEntries()
     return e;
 }
 
-inline questionnaire::PlateExchangerEntries plateExchangerEntries()
+inline questionnaires::PlateExchangerEntries plateExchangerEntries()
 {
-    questionnaire::PlateExchangerEntries e;
+    questionnaires::PlateExchangerEntries e;
     e.customer = customer();
     e.heatingLoad = QStringLiteral("0,5");
     e.heatingLoadUnit = QStringLiteral("Гкал/час");
@@ -114,9 +114,9 @@ inline questionnaire::PlateExchangerEntries plateExchangerEntries()
     return e;
 }
 
-inline questionnaire::BlockHeatPointEntries blockHeatPointEntries()
+inline questionnaires::BlockHeatPointEntries blockHeatPointEntries()
 {
-    questionnaire::BlockHeatPointEntries e;
+    questionnaires::BlockHeatPointEntries e;
     e.customer = customer();
     e.heatingLoad = QStringLiteral("0,5");
     e.heatingLoadUnit = QStringLiteral("Гкал/час");

@@ -54,11 +54,11 @@ bool isCommand(const QString &argument)
 
 void printError(const QString &text) { print(stderr, programName + QStringLiteral(": ") + text + u'\n'); }
 
-int finishWithWorkbook(const sheet::WorkbookReport &report, const QString &outPath, bool someRowsHaveReasons)
+int finishWithWorkbook(const spreadsheet::WorkbookReport &report, const QString &outPath, bool someRowsHaveReasons)
 {
     try {
         if (!outPath.isEmpty()) {
-            sheet::saveWorkbookAs(sheet::buildWorkbook(report), outPath);
+            spreadsheet::saveWorkbookAs(spreadsheet::buildWorkbook(report), outPath);
         } else {
             TExcelApplication connection;
             print(stdout, connection.writeWorkbookReport(report) + u'\n');

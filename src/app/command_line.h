@@ -33,7 +33,7 @@ std::optional<int> runCommandLine(int argc, char *argv[]);
 // application, its path printed. Returns the command's exit code: NothingDone
 // when the workbook could not be written, else SomeReasons or Done.
 void printError(const QString &text);
-int finishWithWorkbook(const sheet::WorkbookReport &report, const QString &outPath, bool someRowsHaveReasons);
+int finishWithWorkbook(const spreadsheet::WorkbookReport &report, const QString &outPath, bool someRowsHaveReasons);
 
 // The commands, each given its arguments after the command's name.
 int runSummaryCommand(const QStringList &arguments);

@@ -279,10 +279,10 @@ void TMainForm::N45Click()
         return;
     TExcelApplication connection;
     ReportAction::runWorkbook(connection, [&path] {
-        const sizing::ListFile file = sizing::readListFile(path);
+        const selection::ListFile file = selection::readListFile(path);
         if (!file.error.isEmpty())
             throw std::runtime_error(QString(oneLineText(path) + QStringLiteral(": ") + file.error).toStdString());
-        return sizing::sizeListIntoReport(file.list, QDateTime::currentDateTime()).report;
+        return selection::sizeListIntoReport(file.list, QDateTime::currentDateTime()).report;
     });
 }
 void TMainForm::N35Click() { openTaskWindow(taskWindow(OprList), TOprList::individualHeatPointCaption()); }

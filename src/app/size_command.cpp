@@ -45,7 +45,7 @@ QString parseErrorText(const QCommandLineParser &parser, const QStringList &argu
 }
 
 // The rows that could not be read or sized, by their lines in the list.
-void reportFailedRows(const sizing::ListSizingOutcome &outcome)
+void reportFailedRows(const selection::ListSizingOutcome &outcome)
 {
     const QList<qsizetype> &failed = outcome.failedLines;
     if (failed.isEmpty())
@@ -76,7 +76,7 @@ int runSizeCommand(const QStringList &arguments)
     if (parser.isSet(templateOption)) {
         if (!lists.isEmpty() || !outPaths.isEmpty())
             return usageError(u"«--template» выводит образец списка и не сочетается ни со списком, ни с «-o»"_s);
-        printOut(sizing::heatPointListTemplate());
+        printOut(selection::heatPointListTemplate());
         return Done;
     }
     if (lists.isEmpty())
@@ -90,12 +90,12 @@ int runSizeCommand(const QStringList &arguments)
         return usageError(u"после «-o» указано пустое имя файла"_s);
 
     const QString &listPath = lists.constFirst();
-    const sizing::ListFile file = sizing::readListFile(listPath);
+    const selection::ListFile file = selection::readListFile(listPath);
     if (!file.error.isEmpty()) {
         printError(oneLineText(listPath) + u": " + file.error);
         return NothingDone;
     }
-    const sizing::ListSizingOutcome outcome = sizing::sizeListIntoReport(file.list, QDateTime::currentDateTime());
+    const selection::ListSizingOutcome outcome = selection::sizeListIntoReport(file.list, QDateTime::currentDateTime());
     const int code = finishWithWorkbook(outcome.report, outPath, !outcome.failedLines.isEmpty());
     if (code != NothingDone)
         reportFailedRows(outcome);

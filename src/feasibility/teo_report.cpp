@@ -11,16 +11,16 @@ namespace {
 constexpr int headerRows = 4;
 }
 
-sheet::SheetReport teoReport(const QStringList &paneLines, const QString &objectName)
+spreadsheet::SheetReport teoReport(const QStringList &paneLines, const QString &objectName)
 {
-    sheet::SheetReport report;
+    spreadsheet::SheetReport report;
     report.sheetName = QStringLiteral("ТЭО") + oneLineText(objectName);
     for (qsizetype i = 0; i < paneLines.size(); ++i) {
         const QString row = QString::number(i + 1);
         const QString first = QStringLiteral("A") + row;
         const QString last = QStringLiteral("E") + row;
-        report.ops << sheet::Op::write(first, paneLines[i]) << sheet::Op::merge(first, last)
-                   << sheet::Op::alignRange(first, last, i < headerRows ? sheet::HAlign::Center : sheet::HAlign::Left);
+        report.ops << spreadsheet::Op::write(first, paneLines[i]) << spreadsheet::Op::merge(first, last)
+                   << spreadsheet::Op::alignRange(first, last, i < headerRows ? spreadsheet::HAlign::Center : spreadsheet::HAlign::Left);
     }
     return report;
 }
@@ -31,18 +31,18 @@ int paybackChartLastYear(double payback)
     return int(std::clamp(std::ceil(2 * payback), 5.0, 15.0));
 }
 
-sheet::WorkbookReport teoWorkbookReport(const QStringList &paneLines, const QString &objectName,
+spreadsheet::WorkbookReport teoWorkbookReport(const QStringList &paneLines, const QString &objectName,
                                         const std::optional<TeoPaybackFigures> &payback)
 {
-    sheet::WorkbookReport report{teoReport(paneLines, objectName), {}, {}};
+    spreadsheet::WorkbookReport report{teoReport(paneLines, objectName), {}, {}};
     if (!payback || !std::isfinite(payback->payback) || !std::isfinite(payback->cost)
         || !std::isfinite(payback->yearlyMoney))
         return report;
 
-    using sheet::Op;
+    using spreadsheet::Op;
     const QString savedTitle = QStringLiteral("Экономия нарастающим итогом, тыс. руб.");
     const QString costTitle = QStringLiteral("Стоимость работ, тыс. руб.");
-    sheet::ExtraSheet data{QStringLiteral("Окупаемость"), true, {}};
+    spreadsheet::ExtraSheet data{QStringLiteral("Окупаемость"), true, {}};
     data.ops << Op::write(QStringLiteral("A1"), QStringLiteral("Год")) << Op::write(QStringLiteral("B1"), savedTitle)
              << Op::write(QStringLiteral("C1"), costTitle);
     const int lastYear = paybackChartLastYear(payback->payback);
@@ -55,16 +55,16 @@ sheet::WorkbookReport teoWorkbookReport(const QStringList &paneLines, const QStr
     report.extraSheets << data;
 
     const QString lastRow = QString::number(lastYear + 2);
-    sheet::Chart chart;
-    chart.type = sheet::Chart::Type::Line;
+    spreadsheet::Chart chart;
+    chart.type = spreadsheet::Chart::Type::Line;
     chart.title = QStringLiteral("Окупаемость: %1 лет").arg(QLocale().toString(payback->payback, 'f', 2));
     chart.categoryAxisTitle = QStringLiteral("Год");
     chart.valueAxisTitle = QStringLiteral("тыс. руб.");
     // Beside the rows, which are merged over A to E.
     chart.anchor = QStringLiteral("G1");
-    chart.series << sheet::ChartSeries{savedTitle, 1, QStringLiteral("A2"), QStringLiteral("A") + lastRow,
+    chart.series << spreadsheet::ChartSeries{savedTitle, 1, QStringLiteral("A2"), QStringLiteral("A") + lastRow,
                                        QStringLiteral("B2"), QStringLiteral("B") + lastRow}
-                 << sheet::ChartSeries{costTitle, 1, QStringLiteral("A2"), QStringLiteral("A") + lastRow,
+                 << spreadsheet::ChartSeries{costTitle, 1, QStringLiteral("A2"), QStringLiteral("A") + lastRow,
                                        QStringLiteral("C2"), QStringLiteral("C") + lastRow};
     report.charts << chart;
     return report;

@@ -9,13 +9,13 @@
 #include <optional>
 
 // The sheet is named "ТЭО" followed by the object name.
-sheet::SheetReport teoReport(const QStringList &paneLines, const QString &objectName);
+spreadsheet::SheetReport teoReport(const QStringList &paneLines, const QString &objectName);
 
 // The same sheet with, when the study found a payback, a chart beside the
 // rows: the money saved year by year, added up, against the cost of the
 // works, so the payback is where the lines cross. Its data is on a second,
 // hidden sheet; the first sheet's cells are those of teoReport.
-sheet::WorkbookReport teoWorkbookReport(const QStringList &paneLines, const QString &objectName,
+spreadsheet::WorkbookReport teoWorkbookReport(const QStringList &paneLines, const QString &objectName,
                                         const std::optional<TeoPaybackFigures> &payback);
 
 // The chart's last year: twice the payback, at least 5 and at most 15.

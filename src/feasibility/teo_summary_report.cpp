@@ -12,8 +12,8 @@
 namespace feasibility {
 
 namespace {
-using sheet::HAlign;
-using sheet::Op;
+using spreadsheet::HAlign;
+using spreadsheet::Op;
 
 QString cell(char column, int row) { return QLatin1Char(column) + QString::number(row); }
 
@@ -75,10 +75,10 @@ QStringList summaryHeaders()
             QStringLiteral("Примечание")};
 }
 
-sheet::WorkbookReport summaryReport(const QList<SummaryRow> &rows, const SummaryTotals &totals,
+spreadsheet::WorkbookReport summaryReport(const QList<SummaryRow> &rows, const SummaryTotals &totals,
                                     const QDateTime &madeAt)
 {
-    sheet::WorkbookReport report;
+    spreadsheet::WorkbookReport report;
     report.first.sheetName = QStringLiteral("Сводное ТЭО");
     QList<Op> &ops = report.first.ops;
     ops.reserve(rows.size() * 16 + 64);
@@ -104,7 +104,7 @@ sheet::WorkbookReport summaryReport(const QList<SummaryRow> &rows, const Summary
         ops << Op::columnWidth(cell(column, 1), cell(column, 1), double(headers[column - 'A'].size()) + 4);
     ops << Op::columnWidth(cell(noteColumn, 1), cell(noteColumn, 1), 60);
 
-    sheet::ExtraSheet chartData{QStringLiteral("Данные диаграммы"), true, {}};
+    spreadsheet::ExtraSheet chartData{QStringLiteral("Данные диаграммы"), true, {}};
     int charted = 0;
     int r = summaryFirstRow;
     for (const SummaryRow &row : rows) {
@@ -144,14 +144,14 @@ sheet::WorkbookReport summaryReport(const QList<SummaryRow> &rows, const Summary
 
     if (charted > 0) {
         report.extraSheets << chartData;
-        sheet::Chart chart;
-        chart.type = sheet::Chart::Type::Column;
+        spreadsheet::Chart chart;
+        chart.type = spreadsheet::Chart::Type::Column;
         chart.title = QStringLiteral("Срок окупаемости по объектам");
         chart.categoryAxisTitle = QStringLiteral("Объект");
         chart.valueAxisTitle = QStringLiteral("Срок окупаемости, лет");
         // Beside the table, one column apart, level with the header.
         chart.anchor = cell(char(noteColumn + 2), headerRow);
-        chart.series << sheet::ChartSeries{QStringLiteral("Срок окупаемости, лет"), 1, cell('A', 1),
+        chart.series << spreadsheet::ChartSeries{QStringLiteral("Срок окупаемости, лет"), 1, cell('A', 1),
                                            cell('A', charted), cell('B', 1), cell('B', charted)};
         report.charts << chart;
     }

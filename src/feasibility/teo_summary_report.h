@@ -29,7 +29,7 @@ inline constexpr int summaryFirstRow = 5;
 // the reason in the last column), then "Итого". The payback of every row with
 // figures is charted beside the table from a hidden sheet; without such rows
 // there is neither.
-sheet::WorkbookReport summaryReport(const QList<SummaryRow> &rows, const SummaryTotals &totals,
+spreadsheet::WorkbookReport summaryReport(const QList<SummaryRow> &rows, const SummaryTotals &totals,
                                     const QDateTime &madeAt);
 
 } // namespace feasibility

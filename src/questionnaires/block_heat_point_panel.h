@@ -17,7 +17,7 @@ class BlockHeatPointPanel : public QFrame {
 public:
     explicit BlockHeatPointPanel(QWidget *parent);
 
-    questionnaire::BlockHeatPointEntries entries() const;
+    questionnaires::BlockHeatPointEntries entries() const;
     QList<int> dropDownIndices() const;
 
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6;

@@ -2,9 +2,9 @@
 
 #include "questionnaires/questionnaire_sheet.h"
 
-namespace questionnaire {
+namespace questionnaires {
 
-sheet::SheetReport blockHeatPointSheet(const BlockHeatPointEntries &e, const QDateTime &filledAt)
+spreadsheet::SheetReport blockHeatPointSheet(const BlockHeatPointEntries &e, const QDateTime &filledAt)
 {
     const QString separator = QStringLiteral(" / ");
     QuestionnaireSheet s;
@@ -51,4 +51,4 @@ sheet::SheetReport blockHeatPointSheet(const BlockHeatPointEntries &e, const QDa
     return buildQuestionnaireReport(s);
 }
 
-} // namespace questionnaire
+} // namespace questionnaires

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace questionnaire {
+namespace questionnaires {
 
 // Texts as entered; a drop-down gives the text of its selected entry.
 struct BlockHeatPointEntries {
@@ -45,6 +45,6 @@ struct BlockHeatPointEntries {
     QStringList requirements;     // additional requirements, line by line
 };
 
-sheet::SheetReport blockHeatPointSheet(const BlockHeatPointEntries &entries, const QDateTime &filledAt);
+spreadsheet::SheetReport blockHeatPointSheet(const BlockHeatPointEntries &entries, const QDateTime &filledAt);
 
-} // namespace questionnaire
+} // namespace questionnaires

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace questionnaire {
+namespace questionnaires {
 
 struct CustomerEntries {
     QString organisation;
@@ -15,4 +15,4 @@ struct CustomerEntries {
     QString objectAddress;
 };
 
-} // namespace questionnaire
+} // namespace questionnaires

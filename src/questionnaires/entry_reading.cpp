@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace questionnaire {
+namespace questionnaires {
 
 bool allDropDownsChosen(const QList<int> &selectedIndices)
 {
@@ -19,4 +19,4 @@ QStringList memoLines(const QString &text)
     return lines;
 }
 
-} // namespace questionnaire
+} // namespace questionnaires

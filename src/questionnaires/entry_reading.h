@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace questionnaire {
+namespace questionnaires {
 
 // The entry "Другое" of the lists that offer a free-text alternative.
 inline constexpr int kOtherEntryIndex = 4;
@@ -20,4 +20,4 @@ QStringList memoLines(const QString &text);
 
 inline QString incompleteChoiceMessage() { return QStringLiteral("Выбраны не все пункты!"); }
 
-} // namespace questionnaire
+} // namespace questionnaires

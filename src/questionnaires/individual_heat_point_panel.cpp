@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-using namespace questionnaire;
+using namespace questionnaires;
 
 namespace {
 QString proposalPrompt()

@@ -17,7 +17,7 @@ class IndividualHeatPointPanel : public QFrame {
 public:
     explicit IndividualHeatPointPanel(QWidget *parent);
 
-    questionnaire::IndividualHeatPointEntries entries() const;
+    questionnaires::IndividualHeatPointEntries entries() const;
     QList<int> dropDownIndices() const;
 
     QLineEdit *Edit38, *Edit39, *Edit40, *Edit41;

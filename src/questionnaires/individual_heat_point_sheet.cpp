@@ -3,9 +3,9 @@
 #include "questionnaires/entry_reading.h"
 #include "questionnaires/questionnaire_sheet.h"
 
-namespace questionnaire {
+namespace questionnaires {
 
-sheet::SheetReport individualHeatPointSheet(const IndividualHeatPointEntries &e, const QDateTime &filledAt)
+spreadsheet::SheetReport individualHeatPointSheet(const IndividualHeatPointEntries &e, const QDateTime &filledAt)
 {
     const QString separator = QStringLiteral(" / ");
     QuestionnaireSheet s;
@@ -58,4 +58,4 @@ sheet::SheetReport individualHeatPointSheet(const IndividualHeatPointEntries &e,
     return buildQuestionnaireReport(s);
 }
 
-} // namespace questionnaire
+} // namespace questionnaires

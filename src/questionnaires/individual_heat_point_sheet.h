@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace questionnaire {
+namespace questionnaires {
 
 // Texts as entered; a drop-down gives the text of its selected entry.
 struct IndividualHeatPointEntries {
@@ -49,6 +49,6 @@ struct IndividualHeatPointEntries {
     QStringList proposal;         // the customer's proposal, line by line
 };
 
-sheet::SheetReport individualHeatPointSheet(const IndividualHeatPointEntries &entries, const QDateTime &filledAt);
+spreadsheet::SheetReport individualHeatPointSheet(const IndividualHeatPointEntries &entries, const QDateTime &filledAt);
 
-} // namespace questionnaire
+} // namespace questionnaires

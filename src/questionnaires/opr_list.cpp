@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-using namespace questionnaire;
+using namespace questionnaires;
 
 namespace {
 constexpr int kClientWidth = 987;
@@ -88,7 +88,7 @@ void TOprList::ComboBox17Change() { Panel3->Edit45->setEnabled(Panel3->ComboBox1
 
 void TOprList::ComboBox19Change() { Panel3->Edit46->setEnabled(Panel3->ComboBox19->currentIndex() == kOtherEntryIndex); }
 
-void TOprList::writeQuestionnaire(const QList<int> &dropDownIndices, const std::function<sheet::SheetReport()> &buildReport)
+void TOprList::writeQuestionnaire(const QList<int> &dropDownIndices, const std::function<spreadsheet::SheetReport()> &buildReport)
 {
     if (!allDropDownsChosen(dropDownIndices)) {
         Messages::show(incompleteChoiceMessage(), Messages::Icon::Information);

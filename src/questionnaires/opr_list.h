@@ -37,7 +37,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void writeQuestionnaire(const QList<int> &dropDownIndices, const std::function<sheet::SheetReport()> &buildReport);
+    void writeQuestionnaire(const QList<int> &dropDownIndices, const std::function<spreadsheet::SheetReport()> &buildReport);
 
     BlockHeatPointPanel *Panel1;
     PlateExchangerPanel *Panel2;

@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-using namespace questionnaire;
+using namespace questionnaires;
 
 namespace {
 constexpr int kShort = 50;

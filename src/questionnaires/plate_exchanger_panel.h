@@ -16,7 +16,7 @@ class PlateExchangerPanel : public QFrame {
 public:
     explicit PlateExchangerPanel(QWidget *parent);
 
-    questionnaire::PlateExchangerEntries entries() const;
+    questionnaires::PlateExchangerEntries entries() const;
     QList<int> dropDownIndices() const;
 
     QLineEdit *Edit21, *Edit22, *Edit23, *Edit24, *Edit25, *Edit26;

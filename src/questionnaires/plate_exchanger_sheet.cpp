@@ -2,9 +2,9 @@
 
 #include "questionnaires/questionnaire_sheet.h"
 
-namespace questionnaire {
+namespace questionnaires {
 
-sheet::SheetReport plateExchangerSheet(const PlateExchangerEntries &e, const QDateTime &filledAt)
+spreadsheet::SheetReport plateExchangerSheet(const PlateExchangerEntries &e, const QDateTime &filledAt)
 {
     QuestionnaireSheet s;
     s.sheetName = QStringLiteral("Опросник теплообменник");
@@ -36,4 +36,4 @@ sheet::SheetReport plateExchangerSheet(const PlateExchangerEntries &e, const QDa
     return buildQuestionnaireReport(s);
 }
 
-} // namespace questionnaire
+} // namespace questionnaires

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace questionnaire {
+namespace questionnaires {
 
 // Texts as entered; a drop-down gives the text of its selected entry.
 struct PlateExchangerEntries {
@@ -33,6 +33,6 @@ struct PlateExchangerEntries {
     QStringList requirements;           // additional requirements, line by line
 };
 
-sheet::SheetReport plateExchangerSheet(const PlateExchangerEntries &entries, const QDateTime &filledAt);
+spreadsheet::SheetReport plateExchangerSheet(const PlateExchangerEntries &entries, const QDateTime &filledAt);
 
-} // namespace questionnaire
+} // namespace questionnaires

@@ -4,18 +4,18 @@
 
 #include <QLocale>
 
-namespace questionnaire {
+namespace questionnaires {
 
 namespace {
 
 struct Layout {
     QChar mergeFrom; // '\0' when nothing is merged
-    sheet::HAlign align;
+    spreadsheet::HAlign align;
 };
 
 Layout layoutOf(RowKind kind)
 {
-    using sheet::HAlign;
+    using spreadsheet::HAlign;
     switch (kind) {
     case RowKind::Title:
     case RowKind::DateLine:
@@ -38,17 +38,17 @@ QChar mergeTo(RowKind kind) { return kind == RowKind::WideLabel ? u'B' : u'C'; }
 
 QString cell(QChar column, int row) { return column + QString::number(row); }
 
-void appendRow(QList<sheet::Op> &ops, const Row &row)
+void appendRow(QList<spreadsheet::Op> &ops, const Row &row)
 {
     const Layout layout = layoutOf(row.kind);
     if (!layout.mergeFrom.isNull())
-        ops << sheet::Op::merge(cell(layout.mergeFrom, row.number), cell(mergeTo(row.kind), row.number));
-    ops << sheet::Op::alignRange(cell(u'A', row.number), cell(u'C', row.number), layout.align);
-    ops << sheet::Op::write(cell(u'A', row.number), row.a);
+        ops << spreadsheet::Op::merge(cell(layout.mergeFrom, row.number), cell(mergeTo(row.kind), row.number));
+    ops << spreadsheet::Op::alignRange(cell(u'A', row.number), cell(u'C', row.number), layout.align);
+    ops << spreadsheet::Op::write(cell(u'A', row.number), row.a);
     if (row.b)
-        ops << sheet::Op::write(cell(u'B', row.number), *row.b);
+        ops << spreadsheet::Op::write(cell(u'B', row.number), *row.b);
     if (row.c)
-        ops << sheet::Op::write(cell(u'C', row.number), *row.c);
+        ops << spreadsheet::Op::write(cell(u'C', row.number), *row.c);
 }
 
 } // namespace
@@ -86,19 +86,19 @@ QList<Row> openingRows(const QString &title, const QDateTime &filledAt, const Cu
     return rows;
 }
 
-sheet::SheetReport buildQuestionnaireReport(const QuestionnaireSheet &sheet)
+spreadsheet::SheetReport buildQuestionnaireReport(const QuestionnaireSheet &sheet)
 {
-    sheet::SheetReport report;
+    spreadsheet::SheetReport report;
     report.sheetName = sheet.sheetName;
     for (const Row &row : sheet.rows)
         appendRow(report.ops, row);
     for (qsizetype i = 0; i < sheet.freeText.size(); ++i)
         appendRow(report.ops, Row::fullWidth(sheet.firstFreeTextRow + int(i), sheet.freeText.at(i)));
     appendRow(report.ops, Row::footer(sheet.footerRowBase + int(sheet.freeText.size()), footerText()));
-    report.ops << sheet::Op::columnWidth(QStringLiteral("A1"), QStringLiteral("A1"), kWidthA)
-               << sheet::Op::columnWidth(QStringLiteral("B1"), QStringLiteral("B1"), kWidthB)
-               << sheet::Op::columnWidth(QStringLiteral("C1"), QStringLiteral("C1"), kWidthC);
+    report.ops << spreadsheet::Op::columnWidth(QStringLiteral("A1"), QStringLiteral("A1"), kWidthA)
+               << spreadsheet::Op::columnWidth(QStringLiteral("B1"), QStringLiteral("B1"), kWidthB)
+               << spreadsheet::Op::columnWidth(QStringLiteral("C1"), QStringLiteral("C1"), kWidthC);
     return report;
 }
 
-} // namespace questionnaire
+} // namespace questionnaires

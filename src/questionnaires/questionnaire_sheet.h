@@ -13,7 +13,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace questionnaire {
+namespace questionnaires {
 
 // How a row is laid out: which of its cells are merged and how A to C align.
 enum class RowKind {
@@ -70,11 +70,11 @@ QString footerText();
 QList<Row> openingRows(const QString &title, const QDateTime &filledAt, const CustomerEntries &customer,
                        const QString &objectHeading = {});
 
-sheet::SheetReport buildQuestionnaireReport(const QuestionnaireSheet &sheet);
+spreadsheet::SheetReport buildQuestionnaireReport(const QuestionnaireSheet &sheet);
 
 // Final widths of the three used columns, in the spreadsheet's character units.
 inline constexpr double kWidthA = 70;
 inline constexpr double kWidthB = 20;
 inline constexpr double kWidthC = 31;
 
-} // namespace questionnaire
+} // namespace questionnaires

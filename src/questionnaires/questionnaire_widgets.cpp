@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace questionnaire {
+namespace questionnaires {
 
 namespace {
 // Compact rows, so that every panel fits the window's fixed height.
@@ -205,4 +205,4 @@ void FormGroup::addStretchRow(QWidget *field)
     ++m_rows;
 }
 
-} // namespace questionnaire
+} // namespace questionnaires

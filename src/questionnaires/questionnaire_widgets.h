@@ -20,7 +20,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
-namespace questionnaire {
+namespace questionnaires {
 
 QStringList loadUnits();
 QStringList pressureUnits();
@@ -71,4 +71,4 @@ private:
     int m_labelWidth = 0;
 };
 
-} // namespace questionnaire
+} // namespace questionnaires

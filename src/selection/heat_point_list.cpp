@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace sizing {
+namespace selection {
 
 namespace {
 
@@ -405,4 +405,4 @@ QString heatPointListTemplate()
          + u"ЦТП № 2;0,6;Мпа;0,45;Мпа;130;70;0,5;МВт;1,5;;\n";
 }
 
-} // namespace sizing
+} // namespace selection

@@ -27,7 +27,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace sizing {
+namespace selection {
 
 // The list's columns, in the order of the template.
 enum class HeatPointColumn { Name, P1, P1Unit, P2, P2Unit, T1, T2, Q, QUnit, H, Regulator, Range };
@@ -69,4 +69,4 @@ ListReadResult readHeatPointList(const QByteArray &fileBytes);
 // line ending in "\n".
 QString heatPointListTemplate();
 
-} // namespace sizing
+} // namespace selection

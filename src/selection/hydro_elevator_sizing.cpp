@@ -2,7 +2,7 @@
 
 #include "selection/sizing_steps.h"
 
-namespace sizing {
+namespace selection {
 
 namespace {
 // Design supply temperature of the heating system behind the elevator, °C.
@@ -69,4 +69,4 @@ SizingResult sizeHydroElevator(const SizingInputs &in, HydroElevatorVerdict *ver
     });
 }
 
-} // namespace sizing
+} // namespace selection

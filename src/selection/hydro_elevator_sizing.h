@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace sizing {
+namespace selection {
 
 // The elevator works with an available head strictly between these, m.
 inline constexpr double hydroElevatorMinHead = 6;
@@ -31,4 +31,4 @@ SizingResult PodborEV(const SizingInputs &in);
 // The same; once the verdict is reached, *verdict (if given) holds it.
 SizingResult sizeHydroElevator(const SizingInputs &in, HydroElevatorVerdict *verdict);
 
-} // namespace sizing
+} // namespace selection

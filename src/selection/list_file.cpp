@@ -8,9 +8,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace sizing {
+namespace selection {
 
-static_assert(maxListHeatPoints <= sheet::MaxRows - (listReportFirstRow - 1), "the table must fit on its sheet");
+static_assert(maxListHeatPoints <= spreadsheet::MaxRows - (listReportFirstRow - 1), "the table must fit on its sheet");
 
 ListFile readListFile(const QString &path)
 {
@@ -48,4 +48,4 @@ ListFile readListFile(const QString &path)
     return result;
 }
 
-} // namespace sizing
+} // namespace selection

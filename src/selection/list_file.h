@@ -9,7 +9,7 @@
 
 #include <QString>
 
-namespace sizing {
+namespace selection {
 
 // Far beyond any list a designer keeps (a hundred thousand heat points take
 // about 10 MB), while reading a file of this size still takes well under a
@@ -26,4 +26,4 @@ struct ListFile {
 
 ListFile readListFile(const QString &path);
 
-} // namespace sizing
+} // namespace selection

@@ -9,11 +9,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace sizing {
+namespace selection {
 
 namespace {
-using sheet::HAlign;
-using sheet::Op;
+using spreadsheet::HAlign;
+using spreadsheet::Op;
 
 enum Column { Number, Name, Flow, Drop, Kvy, Elevator, TwoWay, TwoWayAuthority, ThreeWay, ThreeWayAuthority, Regulator, Note, ColumnCount };
 
@@ -26,7 +26,7 @@ constexpr int kAlignBlockRows = 50000;
 
 QString cell(int column, qsizetype row)
 {
-    return sheet::cellName({int(row - 1), column});
+    return spreadsheet::cellName({int(row - 1), column});
 }
 
 QString numberedName(const HeatPointSizing &point, qsizetype number)
@@ -136,7 +136,7 @@ ListReportBuilder::ListReportBuilder(const QDateTime &madeAt, qsizetype expected
     }
     ops << Op::alignRange(cell(0, headerRow), cell(ColumnCount - 1, headerRow), HAlign::Center);
 
-    sheet::ExtraSheet results;
+    spreadsheet::ExtraSheet results;
     results.name = u"Результаты"_s;
     results.ops << Op::columnWidth(u"A1"_s, u"A1"_s, 90);
     m_report.extraSheets << results;
@@ -164,7 +164,7 @@ void ListReportBuilder::add(const HeatPointSizing &point)
     ++m_resultsRow;
 }
 
-sheet::WorkbookReport ListReportBuilder::finish()
+spreadsheet::WorkbookReport ListReportBuilder::finish()
 {
     QList<Op> &ops = m_report.first.ops;
     const qsizetype lastRow = listReportFirstRow + m_count - 1;
@@ -181,7 +181,7 @@ sheet::WorkbookReport ListReportBuilder::finish()
     return std::move(m_report);
 }
 
-sheet::WorkbookReport listSizingReport(const QList<HeatPointSizing> &sized, const QDateTime &madeAt)
+spreadsheet::WorkbookReport listSizingReport(const QList<HeatPointSizing> &sized, const QDateTime &madeAt)
 {
     ListReportBuilder builder(madeAt, sized.size());
     for (const HeatPointSizing &point : sized)
@@ -204,4 +204,4 @@ ListSizingOutcome sizeListIntoReport(const ListReadResult &list, const QDateTime
     return outcome;
 }
 
-} // namespace sizing
+} // namespace selection

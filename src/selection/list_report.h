@@ -24,7 +24,7 @@
 #include <QList>
 #include <QStringList>
 
-namespace sizing {
+namespace selection {
 
 // The first sheet's header, left to right.
 QStringList listReportHeader();
@@ -43,23 +43,23 @@ public:
     explicit ListReportBuilder(const QDateTime &madeAt, qsizetype expectedHeatPoints = 0);
     void add(const HeatPointSizing &point);
     // The workbook, once every heat point is added.
-    sheet::WorkbookReport finish();
+    spreadsheet::WorkbookReport finish();
 
 private:
-    sheet::WorkbookReport m_report;
+    spreadsheet::WorkbookReport m_report;
     qsizetype m_count = 0;
     qsizetype m_resultsRow = 1;
     qsizetype m_firstLeftOut = 0; // number of the first heat point left off "Результаты"; 0 while all fit
 };
 
-sheet::WorkbookReport listSizingReport(const QList<HeatPointSizing> &sized, const QDateTime &madeAt);
+spreadsheet::WorkbookReport listSizingReport(const QList<HeatPointSizing> &sized, const QDateTime &madeAt);
 
 // A read list sized row by row into its workbook.
 struct ListSizingOutcome {
-    sheet::WorkbookReport report;
+    spreadsheet::WorkbookReport report;
     qsizetype heatPoints = 0;
     QList<qsizetype> failedLines; // lines of the list whose rows were not read or sized (HeatPointSizing::failed)
 };
 ListSizingOutcome sizeListIntoReport(const ListReadResult &list, const QDateTime &madeAt);
 
-} // namespace sizing
+} // namespace selection

@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace sizing {
+namespace selection {
 
 namespace {
 
@@ -165,4 +165,4 @@ QList<HeatPointSizing> sizeHeatPoints(const ListReadResult &list)
     return sized;
 }
 
-} // namespace sizing
+} // namespace selection

@@ -26,7 +26,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace sizing {
+namespace selection {
 
 struct DeviceSizing {
     SelectionVariant variant = SelectionVariant::HydroElevator;
@@ -63,4 +63,4 @@ HeatPointSizing sizeHeatPoint(const HeatPointRow &row);
 // One result per row of the list, in its order.
 QList<HeatPointSizing> sizeHeatPoints(const ListReadResult &list);
 
-} // namespace sizing
+} // namespace selection

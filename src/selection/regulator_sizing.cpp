@@ -2,7 +2,7 @@
 
 #include "common/numbers.h"
 
-namespace sizing {
+namespace selection {
 
 const CapacityTable &regulatorTable()
 {
@@ -81,4 +81,4 @@ SizingResult sizeRegulator(const SizingInputs &in, int typeIndex, int rangeIndex
     });
 }
 
-} // namespace sizing
+} // namespace selection

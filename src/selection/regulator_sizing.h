@@ -8,7 +8,7 @@
 #include "selection/sizing_inputs.h"
 #include "selection/sizing_steps.h"
 
-namespace sizing {
+namespace selection {
 
 // Size parts and nominal capacities of the range, row 0 a sentinel.
 const CapacityTable &regulatorTable();
@@ -30,4 +30,4 @@ SizingResult PodborZhN(const SizingInputs &in, int typeIndex, int rangeIndex);
 // lines propose.
 SizingResult sizeRegulator(const SizingInputs &in, int typeIndex, int rangeIndex, QStringList *models);
 
-} // namespace sizing
+} // namespace selection

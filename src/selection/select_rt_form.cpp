@@ -63,8 +63,8 @@ TSelectRtForm::TSelectRtForm(QWidget *parent) : QMainWindow(parent)
 void TSelectRtForm::createControls(QWidget *client)
 {
     // Created back to front: the regulator lists lie under the description panes.
-    ComboBox5 = makePickList(client, "ComboBox5", sizing::regulatorTypes().items(), {8, 296, 489, 21});
-    ComboBox6 = makePickList(client, "ComboBox6", sizing::regulatorRanges().items(), {8, 328, 489, 21});
+    ComboBox5 = makePickList(client, "ComboBox5", selection::regulatorTypes().items(), {8, 296, 489, 21});
+    ComboBox6 = makePickList(client, "ComboBox6", selection::regulatorRanges().items(), {8, 328, 489, 21});
 
     const QRect fullPane(0, 0, 505, 417);
     Memo1 = makePane(client, "Memo1", FixedTexts::resourceText(QStringLiteral("selection_hydro_elevator")), true, fullPane);

@@ -35,9 +35,9 @@ SizingInputs readInputs(const SelectionFormValues &v)
     SizingInputs in;
     in.T1 = numberIn(v.supplyTemperature);
     in.T2 = numberIn(v.returnTemperature);
-    in.Q = sizing::Translate(v.loadUnit, sizing::LoadUnit, numberIn(v.load));
-    in.P1 = sizing::Translate(v.inletPressureUnit, sizing::PressureUnit, numberIn(v.inletPressure));
-    in.P2 = sizing::Translate(v.outletPressureUnit, sizing::PressureUnit, numberIn(v.outletPressure));
+    in.Q = selection::Translate(v.loadUnit, selection::LoadUnit, numberIn(v.load));
+    in.P1 = selection::Translate(v.inletPressureUnit, selection::PressureUnit, numberIn(v.inletPressure));
+    in.P2 = selection::Translate(v.outletPressureUnit, selection::PressureUnit, numberIn(v.outletPressure));
     in.H = numberIn(v.resistance);
     return in;
 }
@@ -45,10 +45,10 @@ SizingInputs readInputs(const SelectionFormValues &v)
 SizingResult runVariant(SelectionVariant variant, const SizingInputs &in, const SelectionFormValues &v)
 {
     switch (variant) {
-    case SelectionVariant::HydroElevator: return sizing::PodborEV(in);
-    case SelectionVariant::ShutOffValve: return sizing::PodborDMN(in);
-    case SelectionVariant::MixingValve: return sizing::PodborLVM(in);
-    case SelectionVariant::Regulator: return sizing::PodborZhN(in, v.regulatorType, v.regulatorRange);
+    case SelectionVariant::HydroElevator: return selection::PodborEV(in);
+    case SelectionVariant::ShutOffValve: return selection::PodborDMN(in);
+    case SelectionVariant::MixingValve: return selection::PodborLVM(in);
+    case SelectionVariant::Regulator: return selection::PodborZhN(in, v.regulatorType, v.regulatorRange);
     }
     return {};
 }

@@ -5,8 +5,8 @@
 namespace selection {
 
 namespace {
-using sheet::HAlign;
-using sheet::Op;
+using spreadsheet::HAlign;
+using spreadsheet::Op;
 
 QString cell(char column, qsizetype row) { return QLatin1Char(column) + QString::number(row); }
 
@@ -17,14 +17,14 @@ void writeAligned(QList<Op> &ops, const QString &cellName, const QString &text, 
 }
 } // namespace
 
-sheet::SheetReport buildSizingReport(const SizingReportSources &s)
+spreadsheet::SheetReport buildSizingReport(const SizingReportSources &s)
 {
     const QLocale locale;
     // The Russian long time format would print the time zone as well.
     const QString date = locale.toString(s.madeAt.date(), QLocale::ShortFormat);
     const QString time = locale.toString(s.madeAt.time(), QStringLiteral("HH:mm:ss"));
 
-    sheet::SheetReport report;
+    spreadsheet::SheetReport report;
     report.sheetName = QStringLiteral("Подбор ЭВ");
     QList<Op> &ops = report.ops;
 

@@ -25,5 +25,5 @@ struct SizingReportSources {
 };
 
 namespace selection {
-sheet::SheetReport buildSizingReport(const SizingReportSources &sources);
+spreadsheet::SheetReport buildSizingReport(const SizingReportSources &sources);
 }

@@ -3,7 +3,7 @@
 #include "common/line_steps.h"
 #include "common/numbers.h"
 
-namespace sizing {
+namespace selection {
 
 Checked networkFlow(const SizingInputs &in)
 {
@@ -63,4 +63,4 @@ SizingResult runProcedure(const std::function<void(QStringList &lines)> &body)
     return result;
 }
 
-} // namespace sizing
+} // namespace selection

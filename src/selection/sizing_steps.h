@@ -11,7 +11,7 @@
 #include <QString>
 #include <functional>
 
-namespace sizing {
+namespace selection {
 
 // Network water flow G, t/h.
 Checked networkFlow(const SizingInputs &in);
@@ -57,4 +57,4 @@ CapacityFigures capacityHeader(const SizingInputs &in, const DeviceNoun &device,
 // the lines written so far.
 SizingResult runProcedure(const std::function<void(QStringList &lines)> &body);
 
-} // namespace sizing
+} // namespace selection

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-namespace sizing {
+namespace selection {
 
 namespace {
 double factor(int unitIndex, int kind)
@@ -24,4 +24,4 @@ double Translate(int unitIndex, int kind, double value)
     return (Checked(value) * factor(unitIndex, kind)).value();
 }
 
-} // namespace sizing
+} // namespace selection

@@ -2,7 +2,7 @@
 // Conversion of a typed value into its working unit, by the item index of the
 // unit list beside it (index 0, the prompt, is rejected before conversion).
 
-namespace sizing {
+namespace selection {
 
 enum UnitKind {
     PressureUnit = 1, // "Бар", "Мпа", "кг/см2" -> kgf/cm²
@@ -13,4 +13,4 @@ enum UnitKind {
 // std::invalid_argument for an index the unit list does not have.
 double Translate(int unitIndex, int kind, double value);
 
-} // namespace sizing
+} // namespace selection

@@ -2,7 +2,7 @@
 
 #include "common/numbers.h"
 
-namespace sizing {
+namespace selection {
 
 namespace {
 // Metres of water column to bar.
@@ -53,4 +53,4 @@ SizingResult sizeValve(const SizingInputs &in, const CapacityTable &table, Valve
 SizingResult PodborDMN(const SizingInputs &in) { return sizeValve(in, shutOffValveTable()); }
 SizingResult PodborLVM(const SizingInputs &in) { return sizeValve(in, mixingValveTable()); }
 
-} // namespace sizing
+} // namespace selection

@@ -7,7 +7,7 @@
 #include "selection/sizing_inputs.h"
 #include "selection/sizing_steps.h"
 
-namespace sizing {
+namespace selection {
 
 // The model ranges, row 0 a sentinel of capacity 0.
 const CapacityTable &shutOffValveTable(); // ДМН, ДМНс
@@ -35,4 +35,4 @@ SizingResult sizeValve(const SizingInputs &in, const CapacityTable &table, Valve
 SizingResult PodborDMN(const SizingInputs &in);
 SizingResult PodborLVM(const SizingInputs &in);
 
-} // namespace sizing
+} // namespace selection

@@ -3,7 +3,7 @@
 
 #include "selection/valve_sizing.h"
 
-namespace sizing {
+namespace selection {
 
 const CapacityTable &shutOffValveTable()
 {
@@ -63,4 +63,4 @@ const CapacityTable &mixingValveTable()
     return table;
 }
 
-} // namespace sizing
+} // namespace selection

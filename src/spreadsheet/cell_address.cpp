@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace sheet {
+namespace spreadsheet {
 
 std::optional<CellAddress> parseCellAddress(const QString &name)
 {
@@ -83,4 +83,4 @@ QString CellRange::name() const
     return isSingleCell() ? cellName(topLeft) : cellName(topLeft) + u':' + cellName(bottomRight);
 }
 
-} // namespace sheet
+} // namespace spreadsheet

@@ -6,7 +6,7 @@
 #include <compare>
 #include <optional>
 
-namespace sheet {
+namespace spreadsheet {
 
 // The largest sheet the workbook format allows.
 inline constexpr int MaxRows = 1048576;
@@ -43,4 +43,4 @@ struct CellRange {
     friend bool operator==(const CellRange &, const CellRange &) = default;
 };
 
-} // namespace sheet
+} // namespace spreadsheet

@@ -20,21 +20,21 @@ QString &currentReportsFolder()
 }
 } // namespace
 
-QString TExcelApplication::writeReport(const sheet::SheetReport &report)
+QString TExcelApplication::writeReport(const spreadsheet::SheetReport &report)
 {
-    return writeWorkbookReport(sheet::WorkbookReport{report, {}, {}});
+    return writeWorkbookReport(spreadsheet::WorkbookReport{report, {}, {}});
 }
 
-QString TExcelApplication::writeWorkbookReport(const sheet::WorkbookReport &report)
+QString TExcelApplication::writeWorkbookReport(const spreadsheet::WorkbookReport &report)
 {
     // Connecting, adding a one-sheet workbook and taking its first worksheet
     // come down to a fresh sheet in memory; naming it, formatting all cells
     // and the report's operations are applied to it. Nothing reaches the disk
     // or the user until the whole sheet is built.
-    const sheet::Workbook workbook = sheet::buildWorkbook(report);
+    const spreadsheet::Workbook workbook = spreadsheet::buildWorkbook(report);
 
     // Making it visible: the workbook is written, then handed over.
-    const QString path = sheet::saveReportWorkbook(workbook, reportsFolder(), QDateTime::currentDateTime());
+    const QString path = spreadsheet::saveReportWorkbook(workbook, reportsFolder(), QDateTime::currentDateTime());
     launcher()(path);
     // Disconnecting leaves the workbook with the user; there is nothing to close.
     return path;
@@ -53,13 +53,13 @@ void TExcelApplication::setReportsFolder(const QString &folder) { currentReports
 
 QString TExcelApplication::reportsFolder()
 {
-    return currentReportsFolder().isEmpty() ? sheet::defaultReportsFolder() : currentReportsFolder();
+    return currentReportsFolder().isEmpty() ? spreadsheet::defaultReportsFolder() : currentReportsFolder();
 }
 
 void TExcelApplication::removeOldReports() noexcept
 {
     try {
-        sheet::removeOldReports(reportsFolder(), QDateTime::currentDateTime());
+        spreadsheet::removeOldReports(reportsFolder(), QDateTime::currentDateTime());
     } catch (...) {
         // Tidying up is never worth a failed start.
     }

@@ -19,9 +19,9 @@ public:
     // width 14), perform the report's operations, make it visible (write the
     // file and launch it), disconnect. Throws SpreadsheetError on failure;
     // nothing is handed over then. Returns the workbook's path.
-    QString writeReport(const sheet::SheetReport &report);
+    QString writeReport(const spreadsheet::SheetReport &report);
     // The same for a report with further sheets and charts.
-    QString writeWorkbookReport(const sheet::WorkbookReport &report);
+    QString writeWorkbookReport(const spreadsheet::WorkbookReport &report);
 
     // Process-wide hand-off, replaced by tests to read the file instead.
     // An empty launcher restores the default (the spreadsheet application).
@@ -29,11 +29,11 @@ public:
     static Launcher launcher();
 
     // Where workbooks are written; an empty folder restores the default
-    // (sheet::defaultReportsFolder: a private folder of the user's own).
+    // (spreadsheet::defaultReportsFolder: a private folder of the user's own).
     static void setReportsFolder(const QString &folder);
     static QString reportsFolder();
 
     // Removes reports older than 30 days from the reports folder (see
-    // sheet::removeOldReports). Called once at start-up; never throws.
+    // spreadsheet::removeOldReports). Called once at start-up; never throws.
     static void removeOldReports() noexcept;
 };

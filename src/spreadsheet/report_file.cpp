@@ -20,7 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace sheet {
+namespace spreadsheet {
 
 namespace {
 constexpr int MaxAttempts = 1000;
@@ -370,4 +370,4 @@ void removeOldReports(const QString &folder, const QDateTime &now) noexcept
     }
 }
 
-} // namespace sheet
+} // namespace spreadsheet

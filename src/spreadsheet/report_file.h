@@ -7,7 +7,7 @@
 #include <QDateTime>
 #include <QString>
 
-namespace sheet {
+namespace spreadsheet {
 
 // The reports folder: "podbor-reports" in XDG_RUNTIME_DIR when that is an
 // absolute path to a folder of this user's that nobody else may enter, else
@@ -47,4 +47,4 @@ void saveWorkbookAs(const Workbook &book, const QString &path);
 // folder is missing or fails the check above. Never throws.
 void removeOldReports(const QString &folder, const QDateTime &now) noexcept;
 
-} // namespace sheet
+} // namespace spreadsheet

@@ -2,7 +2,7 @@
 
 #include "spreadsheet/xml_text.h"
 
-namespace sheet {
+namespace spreadsheet {
 
 namespace {
 constexpr qsizetype MaxNameLength = 31;
@@ -48,4 +48,4 @@ QString validSheetName(const QString &requested)
     return name;
 }
 
-} // namespace sheet
+} // namespace spreadsheet

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace sheet {
+namespace spreadsheet {
 
 // The name a new worksheet starts with.
 QString defaultSheetName();
@@ -15,4 +15,4 @@ QString defaultSheetName();
 // and a name left blank becomes the default name.
 QString validSheetName(const QString &requested);
 
-} // namespace sheet
+} // namespace spreadsheet

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-namespace sheet {
+namespace spreadsheet {
 
 // Horizontal alignment, with the spreadsheet application's own constants.
 enum class HAlign { Center = -4108, Left = -4131, Right = -4152 };
@@ -82,4 +82,4 @@ struct WorkbookReport {
     QList<Chart> charts;
 };
 
-} // namespace sheet
+} // namespace spreadsheet

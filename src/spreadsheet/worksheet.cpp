@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-namespace sheet {
+namespace spreadsheet {
 
 namespace {
 // Aligned and merged ranges are stored and written cell by cell; a range
@@ -332,4 +332,4 @@ Workbook buildWorkbook(const WorkbookReport &report)
     return book;
 }
 
-} // namespace sheet
+} // namespace spreadsheet

@@ -15,7 +15,7 @@
 #include <set>
 #include <utility>
 
-namespace sheet {
+namespace spreadsheet {
 
 class Worksheet {
 public:
@@ -128,4 +128,4 @@ struct Workbook {
 Workbook buildWorkbook(const WorkbookReport &report);
 Workbook buildWorkbook(const SheetReport &report);
 
-} // namespace sheet
+} // namespace spreadsheet

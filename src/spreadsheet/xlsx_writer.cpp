@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace sheet {
+namespace spreadsheet {
 
 namespace {
 
@@ -263,4 +263,4 @@ void writeXlsx(const Worksheet &sheet, const QString &path)
     writeXlsx(workbook, path);
 }
 
-} // namespace sheet
+} // namespace spreadsheet

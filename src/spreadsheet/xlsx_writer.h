@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace sheet {
+namespace spreadsheet {
 
 // Writes the worksheet as a one-sheet .xlsx workbook at path, creating or
 // overwriting the file. Every text is stored as text, whatever it looks like,
@@ -16,4 +16,4 @@ void writeXlsx(const Worksheet &sheet, const QString &path);
 // its charts on the first sheet. Numeric cells are numbers with their format.
 void writeXlsx(const Workbook &workbook, const QString &path);
 
-} // namespace sheet
+} // namespace spreadsheet

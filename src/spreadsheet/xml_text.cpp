@@ -1,6 +1,6 @@
 #include "spreadsheet/xml_text.h"
 
-namespace sheet {
+namespace spreadsheet {
 
 namespace {
 constexpr char16_t Replacement = 0xFFFD;
@@ -80,4 +80,4 @@ QByteArray cellTextUtf8(const QString &text)
     return escaped.toUtf8();
 }
 
-} // namespace sheet
+} // namespace spreadsheet

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace sheet {
+namespace spreadsheet {
 
 // Whether XML 1.0 can hold the code point (its Char production).
 bool isXmlChar(char32_t codePoint);
@@ -20,4 +20,4 @@ QString xmlSafeText(const QString &text);
 // spreadsheet reads "_xHHHH_" in a cell as the character HHHH.
 QByteArray cellTextUtf8(const QString &text);
 
-} // namespace sheet
+} // namespace spreadsheet

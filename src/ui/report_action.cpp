@@ -16,7 +16,7 @@ public:
 };
 } // namespace
 
-void ReportAction::run(TExcelApplication &connection, const std::function<sheet::SheetReport()> &build)
+void ReportAction::run(TExcelApplication &connection, const std::function<spreadsheet::SheetReport()> &build)
 {
     ErrorReport::guarded([&] {
         const BusyCursor busy;
@@ -24,7 +24,7 @@ void ReportAction::run(TExcelApplication &connection, const std::function<sheet:
     });
 }
 
-void ReportAction::runWorkbook(TExcelApplication &connection, const std::function<sheet::WorkbookReport()> &build)
+void ReportAction::runWorkbook(TExcelApplication &connection, const std::function<spreadsheet::WorkbookReport()> &build)
 {
     ErrorReport::guarded([&] {
         const BusyCursor busy;

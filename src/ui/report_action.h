@@ -11,7 +11,7 @@
 class TExcelApplication;
 
 namespace ReportAction {
-void run(TExcelApplication &connection, const std::function<sheet::SheetReport()> &build);
+void run(TExcelApplication &connection, const std::function<spreadsheet::SheetReport()> &build);
 // The same for a report with further sheets; what build throws is reported too.
-void runWorkbook(TExcelApplication &connection, const std::function<sheet::WorkbookReport()> &build);
+void runWorkbook(TExcelApplication &connection, const std::function<spreadsheet::WorkbookReport()> &build);
 } // namespace ReportAction

@@ -285,7 +285,7 @@ void TestCommandLine::sizeTemplate()
     const Run run = runProgram({u"size"_s, u"--template"_s}, dir.path());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
-    QCOMPARE(run.out, sizing::heatPointListTemplate());
+    QCOMPARE(run.out, selection::heatPointListTemplate());
     // The template is a list the command sizes whole.
     const QString list = dir.filePath(u"образец.csv"_s);
     QFile file(list);

@@ -156,7 +156,7 @@ void TestListSizingWindow::fileThatIsNoList()
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         if (kind == u"big")
-            QVERIFY(file.resize(sizing::maxListFileBytes + 1));
+            QVERIFY(file.resize(selection::maxListFileBytes + 1));
         else if (kind == u"header")
             file.write((kHeader + u'\n').toUtf8());
         else

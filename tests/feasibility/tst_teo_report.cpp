@@ -14,8 +14,8 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
-using sheet::HAlign;
-using sheet::Op;
+using spreadsheet::HAlign;
+using spreadsheet::Op;
 
 class TestTeoReport : public QObject {
     Q_OBJECT
@@ -49,7 +49,7 @@ void TestTeoReport::rowsOfAPane()
     for (int i = 1; i <= lineCount; ++i)
         lines << (i % 5 == 0 ? QString() : u"строка %1"_s.arg(i));
 
-    const sheet::SheetReport report = teoReport(lines, u"Дом"_s);
+    const spreadsheet::SheetReport report = teoReport(lines, u"Дом"_s);
     QList<Op> expected;
     for (int row = 1; row <= lineCount; ++row) {
         const QString a = u"A"_s + QString::number(row);
@@ -93,9 +93,9 @@ void TestTeoReport::paybackChart()
     QFETCH(std::optional<TeoPaybackFigures>, figures);
     QFETCH(int, lastYear);
     const QStringList lines = somePane();
-    const sheet::WorkbookReport report = teoWorkbookReport(lines, u"Дом"_s, figures);
+    const spreadsheet::WorkbookReport report = teoWorkbookReport(lines, u"Дом"_s, figures);
     // The first sheet is the report's sheet, operation for operation.
-    const sheet::SheetReport alone = teoReport(lines, u"Дом"_s);
+    const spreadsheet::SheetReport alone = teoReport(lines, u"Дом"_s);
     QCOMPARE(report.first.sheetName, alone.sheetName);
     QVERIFY(report.first.ops == alone.ops);
     if (lastYear == 0) {
@@ -104,32 +104,32 @@ void TestTeoReport::paybackChart()
         return;
     }
 
-    const sheet::Workbook book = sheet::buildWorkbook(report);
+    const spreadsheet::Workbook book = spreadsheet::buildWorkbook(report);
     QCOMPARE(book.sheets.size(), 2);
     QVERIFY(book.hidden[1]);
-    const sheet::Worksheet &data = book.sheets[1];
+    const spreadsheet::Worksheet &data = book.sheets[1];
     QCOMPARE(report.charts.size(), 1);
-    const sheet::Chart &chart = report.charts[0];
-    QCOMPARE(chart.type, sheet::Chart::Type::Line);
+    const spreadsheet::Chart &chart = report.charts[0];
+    QCOMPARE(chart.type, spreadsheet::Chart::Type::Line);
     QVERIFY(!chart.title.isEmpty() && !chart.categoryAxisTitle.isEmpty() && !chart.valueAxisTitle.isEmpty());
     // Beside the rows, which span A to E.
-    QVERIFY(sheet::parseCellAddress(chart.anchor)->column > sheet::parseCellAddress(u"E1"_s)->column);
+    QVERIFY(spreadsheet::parseCellAddress(chart.anchor)->column > spreadsheet::parseCellAddress(u"E1"_s)->column);
     QCOMPARE(chart.series.size(), 2);
 
     // Each series: years 0 to the last as categories; the money saved so far,
     // then the cost, as values, one a year.
-    auto numberAt = [&data](sheet::CellAddress cell) -> std::optional<double> {
+    auto numberAt = [&data](spreadsheet::CellAddress cell) -> std::optional<double> {
         const auto it = data.cells().find(cell);
         return it == data.cells().end() ? std::nullopt : it->second.number;
     };
     for (int s = 0; s < 2; ++s) {
-        const sheet::ChartSeries &series = chart.series[s];
+        const spreadsheet::ChartSeries &series = chart.series[s];
         QCOMPARE(series.sheet, 1);
         QVERIFY(!series.name.isEmpty());
-        const auto categories = sheet::CellRange::spanning(*sheet::parseCellAddress(series.categoriesFirst),
-                                                           *sheet::parseCellAddress(series.categoriesLast));
-        const auto values = sheet::CellRange::spanning(*sheet::parseCellAddress(series.valuesFirst),
-                                                       *sheet::parseCellAddress(series.valuesLast));
+        const auto categories = spreadsheet::CellRange::spanning(*spreadsheet::parseCellAddress(series.categoriesFirst),
+                                                           *spreadsheet::parseCellAddress(series.categoriesLast));
+        const auto values = spreadsheet::CellRange::spanning(*spreadsheet::parseCellAddress(series.valuesFirst),
+                                                       *spreadsheet::parseCellAddress(series.valuesLast));
         QCOMPARE(categories.bottomRight.row - categories.topLeft.row, lastYear);
         QCOMPARE(values.bottomRight.row - values.topLeft.row, lastYear);
         for (int year = 0; year <= lastYear; ++year) {
@@ -147,7 +147,7 @@ void TestTeoReport::paybackChartReadsBack()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"тэо.xlsx"_s);
     const QStringList lines = somePane();
-    sheet::saveWorkbookAs(sheet::buildWorkbook(teoWorkbookReport(lines, u"Дом"_s, TeoPaybackFigures{320, 100, 3.2})),
+    spreadsheet::saveWorkbookAs(spreadsheet::buildWorkbook(teoWorkbookReport(lines, u"Дом"_s, TeoPaybackFigures{320, 100, 3.2})),
                           path);
     const QJsonObject book = readWorkbook(path);
     const QJsonArray sheets = book.value(u"sheets"_s).toArray();

@@ -55,18 +55,18 @@ SummarySource unreadable(const QString &file, const QString &why) { return {file
 QString at(char column, int row) { return QLatin1Char(column) + QString::number(row); }
 
 struct SheetView {
-    const sheet::Worksheet &sheet;
-    std::optional<sheet::Worksheet::Cell> cell(const QString &name) const
+    const spreadsheet::Worksheet &sheet;
+    std::optional<spreadsheet::Worksheet::Cell> cell(const QString &name) const
     {
-        const auto it = sheet.cells().find(*sheet::parseCellAddress(name));
+        const auto it = sheet.cells().find(*spreadsheet::parseCellAddress(name));
         if (it == sheet.cells().end())
             return std::nullopt;
         return it->second;
     }
-    QString text(const QString &name) const { return sheet.textOf(*sheet::parseCellAddress(name)); }
+    QString text(const QString &name) const { return sheet.textOf(*spreadsheet::parseCellAddress(name)); }
 };
 
-void compareNumber(const std::optional<sheet::Worksheet::Cell> &cell, double expected, const QString &what,
+void compareNumber(const std::optional<spreadsheet::Worksheet::Cell> &cell, double expected, const QString &what,
                    const QString &format = u"0.00"_s)
 {
     QVERIFY2(cell && cell->number, qPrintable(what + u": no number"_s));
@@ -123,8 +123,8 @@ void TestTeoSummaryReport::summarySheet()
 {
     QFETCH(QList<SummarySource>, sources);
     const QList<SummaryRow> rows = feasibility::studyBlanks(sources);
-    const sheet::Workbook book =
-        sheet::buildWorkbook(feasibility::summaryReport(rows, feasibility::summaryTotals(rows), madeAt));
+    const spreadsheet::Workbook book =
+        spreadsheet::buildWorkbook(feasibility::summaryReport(rows, feasibility::summaryTotals(rows), madeAt));
     const SheetView s{book.first()};
     QCOMPARE(book.first().name(), u"Сводное ТЭО"_s);
     QVERIFY(!s.text(u"A1"_s).isEmpty());
@@ -165,8 +165,8 @@ void TestTeoSummaryReport::summarySheet()
 
     const int totalsRow = 5 + int(rows.size());
     QCOMPARE(s.text(at('A', totalsRow)), u"Итого"_s);
-    QVERIFY(book.first().merges().contains(sheet::CellRange::spanning(*sheet::parseCellAddress(at('A', totalsRow)),
-                                                                      *sheet::parseCellAddress(at('C', totalsRow)))));
+    QVERIFY(book.first().merges().contains(spreadsheet::CellRange::spanning(*spreadsheet::parseCellAddress(at('A', totalsRow)),
+                                                                      *spreadsheet::parseCellAddress(at('C', totalsRow)))));
     if (withFigures > 0) {
         for (int k = 0; k < 6; ++k)
             compareNumber(s.cell(at(char('D' + k), totalsRow)), sums[k], u"total "_s + QLatin1Char(char('D' + k)));
@@ -186,24 +186,24 @@ void TestTeoSummaryReport::summarySheet()
     QCOMPARE(book.sheets.size(), 2);
     QVERIFY(book.hidden[1]);
     QCOMPARE(book.charts.size(), 1);
-    const sheet::Chart &chart = book.charts[0];
-    QCOMPARE(chart.type, sheet::Chart::Type::Column);
+    const spreadsheet::Chart &chart = book.charts[0];
+    QCOMPARE(chart.type, spreadsheet::Chart::Type::Column);
     QVERIFY(!chart.title.isEmpty() && !chart.categoryAxisTitle.isEmpty() && !chart.valueAxisTitle.isEmpty());
     // Beside the table: right of its last column.
-    QVERIFY(sheet::parseCellAddress(chart.anchor)->column > sheet::parseCellAddress(u"K1"_s)->column);
+    QVERIFY(spreadsheet::parseCellAddress(chart.anchor)->column > spreadsheet::parseCellAddress(u"K1"_s)->column);
     QCOMPARE(chart.series.size(), 1);
-    const sheet::ChartSeries &series = chart.series[0];
+    const spreadsheet::ChartSeries &series = chart.series[0];
     QCOMPARE(series.sheet, 1);
-    const auto values = sheet::CellRange::spanning(*sheet::parseCellAddress(series.valuesFirst),
-                                                   *sheet::parseCellAddress(series.valuesLast));
-    const auto categories = sheet::CellRange::spanning(*sheet::parseCellAddress(series.categoriesFirst),
-                                                       *sheet::parseCellAddress(series.categoriesLast));
+    const auto values = spreadsheet::CellRange::spanning(*spreadsheet::parseCellAddress(series.valuesFirst),
+                                                   *spreadsheet::parseCellAddress(series.valuesLast));
+    const auto categories = spreadsheet::CellRange::spanning(*spreadsheet::parseCellAddress(series.categoriesFirst),
+                                                       *spreadsheet::parseCellAddress(series.categoriesLast));
     QCOMPARE(values.bottomRight.row - values.topLeft.row + 1, withFigures);
     QCOMPARE(categories.bottomRight.row - categories.topLeft.row + 1, withFigures);
     const SheetView data{book.sheets[1]};
     for (int k = 0; k < withFigures; ++k) {
-        const sheet::CellAddress value{values.topLeft.row + k, values.topLeft.column};
-        compareNumber(data.cell(sheet::cellName(value)), paybacks[k], u"charted payback"_s);
+        const spreadsheet::CellAddress value{values.topLeft.row + k, values.topLeft.column};
+        compareNumber(data.cell(spreadsheet::cellName(value)), paybacks[k], u"charted payback"_s);
         QVERIFY(!data.sheet.textOf({categories.topLeft.row + k, categories.topLeft.column}).isEmpty());
     }
 }
@@ -267,7 +267,7 @@ void TestTeoSummaryReport::writtenWorkbookReadsBack()
     const QList<SummaryRow> rows = feasibility::studyBlanks(sources);
     const QString path = dir.filePath(u"сводное.xlsx"_s);
     writeFile(path, "an older file");
-    sheet::saveWorkbookAs(sheet::buildWorkbook(feasibility::summaryReport(rows, feasibility::summaryTotals(rows), madeAt)),
+    spreadsheet::saveWorkbookAs(spreadsheet::buildWorkbook(feasibility::summaryReport(rows, feasibility::summaryTotals(rows), madeAt)),
                           path);
 
     const QJsonObject book = readWorkbook(path);

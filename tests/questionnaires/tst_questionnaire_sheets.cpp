@@ -14,9 +14,9 @@
 #include <QTest>
 #include <optional>
 
-using namespace questionnaire;
-using sheet::HAlign;
-using sheet::Op;
+using namespace questionnaires;
+using spreadsheet::HAlign;
+using spreadsheet::Op;
 
 namespace {
 
@@ -32,7 +32,7 @@ struct RenderedSheet {
 int rowOf(const QString &cell) { return cell.mid(1).toInt(); }
 QChar columnOf(const QString &cell) { return cell.at(0); }
 
-RenderedSheet render(const sheet::SheetReport &report)
+RenderedSheet render(const spreadsheet::SheetReport &report)
 {
     RenderedSheet out;
     out.name = report.sheetName;
@@ -384,7 +384,7 @@ QList<Expected> blockRows()
 // A report written in the order the sheets are written: rows top-down, each
 // row's merge, then its alignment, then its texts from left to right; the
 // column widths last.
-bool writtenInOrder(const sheet::SheetReport &report, QString *why)
+bool writtenInOrder(const spreadsheet::SheetReport &report, QString *why)
 {
     int row = 0;
     int stage = 0; // within a row: 0 merge, 1 align, 2.. writes by column
@@ -450,7 +450,7 @@ namespace {
 struct SheetCase {
     const char *name;
     QString sheetName;
-    sheet::SheetReport report;
+    spreadsheet::SheetReport report;
     QList<Expected> rows;
 };
 
@@ -465,11 +465,11 @@ QList<SheetCase> startCases()
 } // namespace
 
 Q_DECLARE_METATYPE(Expected)
-Q_DECLARE_METATYPE(sheet::SheetReport)
+Q_DECLARE_METATYPE(spreadsheet::SheetReport)
 
 void TestQuestionnaireSheets::rows_data()
 {
-    QTest::addColumn<sheet::SheetReport>("report");
+    QTest::addColumn<spreadsheet::SheetReport>("report");
     QTest::addColumn<Expected>("expected");
     for (const SheetCase &c : startCases())
         for (const Expected &e : c.rows)
@@ -478,7 +478,7 @@ void TestQuestionnaireSheets::rows_data()
 
 void TestQuestionnaireSheets::rows()
 {
-    QFETCH(sheet::SheetReport, report);
+    QFETCH(spreadsheet::SheetReport, report);
     QFETCH(Expected, expected);
     QString why;
     QVERIFY2(rowMatches(render(report), expected, &why), qPrintable(why));
@@ -486,7 +486,7 @@ void TestQuestionnaireSheets::rows()
 
 void TestQuestionnaireSheets::nothingElseAndInOrder_data()
 {
-    QTest::addColumn<sheet::SheetReport>("report");
+    QTest::addColumn<spreadsheet::SheetReport>("report");
     QTest::addColumn<QString>("sheetName");
     QTest::addColumn<QList<int>>("rowsWritten");
     for (const SheetCase &c : startCases()) {
@@ -499,7 +499,7 @@ void TestQuestionnaireSheets::nothingElseAndInOrder_data()
 
 void TestQuestionnaireSheets::nothingElseAndInOrder()
 {
-    QFETCH(sheet::SheetReport, report);
+    QFETCH(spreadsheet::SheetReport, report);
     QFETCH(QString, sheetName);
     QFETCH(QList<int>, rowsWritten);
     QCOMPARE(report.sheetName, sheetName);
@@ -633,7 +633,7 @@ QStringList proposalPrompt()
 
 void TestQuestionnaireSheets::freeTextAndFooter_data()
 {
-    QTest::addColumn<sheet::SheetReport>("report");
+    QTest::addColumn<spreadsheet::SheetReport>("report");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("firstRow");
     QTest::addColumn<int>("footerRow");
@@ -659,7 +659,7 @@ void TestQuestionnaireSheets::freeTextAndFooter_data()
 
 void TestQuestionnaireSheets::freeTextAndFooter()
 {
-    QFETCH(sheet::SheetReport, report);
+    QFETCH(spreadsheet::SheetReport, report);
     QFETCH(QStringList, lines);
     QFETCH(int, firstRow);
     QFETCH(int, footerRow);
@@ -743,7 +743,7 @@ void TestQuestionnaireSheets::memoLines()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
-    QCOMPARE(questionnaire::memoLines(text), lines);
+    QCOMPARE(questionnaires::memoLines(text), lines);
 }
 
 PODBOR_CORE_TEST_MAIN(TestQuestionnaireSheets)

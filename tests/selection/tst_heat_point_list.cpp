@@ -16,10 +16,10 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-using sizing::HeatPointRow;
-using sizing::HeatPointSizing;
-using sizing::ListEncoding;
-using sizing::ListReadResult;
+using selection::HeatPointRow;
+using selection::HeatPointSizing;
+using selection::ListEncoding;
+using selection::ListReadResult;
 
 namespace {
 
@@ -70,7 +70,7 @@ QByteArray listOf(const QList<Typed> &rows)
     return text.toUtf8();
 }
 
-ListReadResult readOne(const Typed &row) { return sizing::readHeatPointList(listOf({row})); }
+ListReadResult readOne(const Typed &row) { return selection::readHeatPointList(listOf({row})); }
 
 // The window's list positions, as the user picks them.
 int pressureIndex(const QString &unit)
@@ -226,10 +226,10 @@ void TestHeatPointList::linesAsTheWindowShows()
     const ListReadResult list = readOne(typed);
     QCOMPARE(list.error, QString());
     QCOMPARE(list.rows.size(), 1);
-    const HeatPointSizing sized = sizing::sizeHeatPoint(list.rows.first());
+    const HeatPointSizing sized = selection::sizeHeatPoint(list.rows.first());
 
-    const sizing::DeviceSizing *devices[] = {&sized.elevatorSizing, &sized.twoWay, &sized.threeWay, &sized.regulator};
-    for (const sizing::DeviceSizing *device : devices) {
+    const selection::DeviceSizing *devices[] = {&sized.elevatorSizing, &sized.twoWay, &sized.threeWay, &sized.regulator};
+    for (const selection::DeviceSizing *device : devices) {
         QCOMPARE(device->caption, selection::captionOf(device->variant));
         const SizingActionResult window = selection::runSizingAction(windowValues(typed, device->variant));
         if (!device->sized) {
@@ -320,7 +320,7 @@ void TestHeatPointList::figuresAndNotes()
 
     const ListReadResult list = readOne(typed);
     QCOMPARE(list.rows.size(), 1);
-    const HeatPointSizing sized = sizing::sizeHeatPoint(list.rows.first());
+    const HeatPointSizing sized = selection::sizeHeatPoint(list.rows.first());
     QVERIFY(!sized.failed);
     QCOMPARE(sized.name, typed.name);
 
@@ -389,7 +389,7 @@ void TestHeatPointList::requiredKvyOnTableEdges()
     const ListReadResult list = readOne(typed);
     QCOMPARE(list.rows.size(), 1);
     QCOMPARE(list.rows.first().inputs.Q, *q);
-    const HeatPointSizing sized = sizing::sizeHeatPoint(list.rows.first());
+    const HeatPointSizing sized = selection::sizeHeatPoint(list.rows.first());
     QVERIFY(sized.requiredKvy);
     QCOMPARE(*sized.requiredKvy, kvy);
     QCOMPARE(sized.twoWay.models, twoWay);
@@ -450,9 +450,9 @@ void TestHeatPointList::mathErrors()
     QFETCH(bool, hasDrop);
     QFETCH(QStringList, notes);
 
-    const ListReadResult list = sizing::readHeatPointList(listOf({typed, Typed()}));
+    const ListReadResult list = selection::readHeatPointList(listOf({typed, Typed()}));
     QCOMPARE(list.rows.size(), 2);
-    const QList<HeatPointSizing> sized = sizing::sizeHeatPoints(list);
+    const QList<HeatPointSizing> sized = selection::sizeHeatPoints(list);
     QCOMPARE(sized.size(), 2);
     const HeatPointSizing &row = sized.first();
     QVERIFY(row.failed);
@@ -463,7 +463,7 @@ void TestHeatPointList::mathErrors()
     const bool converted = list.rows.first().mathError.isEmpty();
     QCOMPARE(list.rows.first().readError, QString());
     QCOMPARE(list.rows.first().readable(), converted);
-    for (const sizing::DeviceSizing *device : {&row.elevatorSizing, &row.twoWay, &row.threeWay}) {
+    for (const selection::DeviceSizing *device : {&row.elevatorSizing, &row.twoWay, &row.threeWay}) {
         QCOMPARE(device->sized, converted);
         const bool failedHere = std::any_of(notes.cbegin(), notes.cend(), [device](const QString &note) {
             return note.startsWith((device->variant == SelectionVariant::HydroElevator ? u"гидроэлеватор"_s
@@ -523,8 +523,8 @@ void TestHeatPointList::unitSpellings()
     QCOMPARE(row.inputs.T2, 70.0);
     QCOMPARE(row.inputs.H, 1.0);
     // The cells keep the texts as given.
-    QCOMPARE(row.cell(sizing::HeatPointColumn::P1Unit), pressureUnit);
-    QCOMPARE(row.cell(sizing::HeatPointColumn::QUnit), loadUnit);
+    QCOMPARE(row.cell(selection::HeatPointColumn::P1Unit), pressureUnit);
+    QCOMPARE(row.cell(selection::HeatPointColumn::QUnit), loadUnit);
 }
 
 void TestHeatPointList::regulatorCells_data()
@@ -565,7 +565,7 @@ void TestHeatPointList::regulatorCells()
     QCOMPARE(list.rows.first().readError, QString());
     QCOMPARE(list.rows.first().regulatorType, type);
     QCOMPARE(list.rows.first().regulatorRange, rangeIndex);
-    const HeatPointSizing sized = sizing::sizeHeatPoint(list.rows.first());
+    const HeatPointSizing sized = selection::sizeHeatPoint(list.rows.first());
     QCOMPARE(sized.regulator.sized, !model.isEmpty());
     QCOMPARE(sized.regulator.models, model.isEmpty() ? QStringList() : QStringList{model});
     QCOMPARE(sized.notes.contains(note), !note.isEmpty());
@@ -610,7 +610,7 @@ void TestHeatPointList::encodingsSeparatorsLineEnds()
     QFETCH(QChar, separator);
     QFETCH(ListEncoding, encoding);
 
-    const ListReadResult list = sizing::readHeatPointList(bytes);
+    const ListReadResult list = selection::readHeatPointList(bytes);
     QCOMPARE(list.error, QString());
     QCOMPARE(list.separator, separator);
     QCOMPARE(list.encoding, encoding);
@@ -634,7 +634,7 @@ void TestHeatPointList::encodingsSeparatorsLineEnds()
     QCOMPARE(second.inputs.H, 1.5);
     QCOMPARE(second.regulatorType, 0);
     // The last cell of a row ends at the line end, not beyond it.
-    QCOMPARE(first.cell(sizing::HeatPointColumn::Range), u"1"_s);
+    QCOMPARE(first.cell(selection::HeatPointColumn::Range), u"1"_s);
 }
 
 void TestHeatPointList::decimalPoint_data()
@@ -668,7 +668,7 @@ void TestHeatPointList::decimalPoint()
     QFETCH(double, p2);
     QFETCH(QString, readError);
 
-    const ListReadResult list = sizing::readHeatPointList(bytes);
+    const ListReadResult list = selection::readHeatPointList(bytes);
     QCOMPARE(list.error, QString());
     QCOMPARE(list.rows.size(), 1);
     QCOMPARE(list.rows.first().readError, readError);
@@ -683,7 +683,7 @@ void TestHeatPointList::semicolonPreferredWhenBothSplitTheHeader()
     // Split by ";" the header has every column (and one unknown); split by
     // "," as well (the first field unknown, the last empty).
     const QString bothWays = kHeader + u";,Объект,P1,Ед. P1,P2,Ед. P2,T1,T2,Q,Ед. Q,H,";
-    const ListReadResult list = sizing::readHeatPointList((bothWays + u'\n' + Typed().line() + u'\n').toUtf8());
+    const ListReadResult list = selection::readHeatPointList((bothWays + u'\n' + Typed().line() + u'\n').toUtf8());
     QCOMPARE(list.error, QString());
     QCOMPARE(list.separator, QChar(u';'));
     QCOMPARE(list.rows.size(), 1);
@@ -698,7 +698,7 @@ void TestHeatPointList::quotedFields()
                          u"\"Котельная\r\nул. Мира\nдом 1\";4;\"кг/см2\";3,8;кг/см2;115;70;0,08;Гкал/час;\"1\"\r\n"
                          u"\"\";4;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1\r\n"
                          u"После;\"4\";кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1\r\n"_s;
-    const ListReadResult list = sizing::readHeatPointList(text.toUtf8());
+    const ListReadResult list = selection::readHeatPointList(text.toUtf8());
     QCOMPARE(list.error, QString());
     QCOMPARE(list.separator, QChar(u';'));
     QCOMPARE(list.rows.size(), 4);
@@ -718,7 +718,7 @@ void TestHeatPointList::quotedFields()
     // A quoted comma in a list separated by ",".
     const QString commas = u"Объект,P1,Ед. P1,P2,Ед. P2,T1,T2,Q,Ед. Q,H\n"
                            u"\"ул. Ленина, 5\",4,кг/см2,\"3,8\",кг/см2,115,70,\"0,08\",Гкал/час,1\n"_s;
-    const ListReadResult commaList = sizing::readHeatPointList(commas.toUtf8());
+    const ListReadResult commaList = selection::readHeatPointList(commas.toUtf8());
     QCOMPARE(commaList.separator, QChar(u','));
     QCOMPARE(commaList.rows.size(), 1);
     QCOMPARE(commaList.rows[0].name, u"ул. Ленина, 5"_s);
@@ -730,7 +730,7 @@ void TestHeatPointList::unclosedQuote()
 {
     const QString text = kHeader + u"\n" + Typed().line() + u"\nА;\"4;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;;\n"
                        + Typed().line() + u"\n";
-    const ListReadResult list = sizing::readHeatPointList(text.toUtf8());
+    const ListReadResult list = selection::readHeatPointList(text.toUtf8());
     QCOMPARE(list.error, QString());
     // The quote runs to the end of the text, taking the last row with it.
     QCOMPARE(list.rows.size(), 2);
@@ -738,7 +738,7 @@ void TestHeatPointList::unclosedQuote()
     QVERIFY2(list.rows[1].readError.startsWith(u"P1: нет закрывающей кавычки; P1: не число «4;кг/см2"),
              qPrintable(list.rows[1].readError));
     QCOMPARE(list.rows[1].lineNumber, 3);
-    QVERIFY(sizing::sizeHeatPoint(list.rows[1]).failed);
+    QVERIFY(selection::sizeHeatPoint(list.rows[1]).failed);
 }
 
 void TestHeatPointList::badRows_data()
@@ -788,7 +788,7 @@ void TestHeatPointList::badRows()
     QFETCH(Typed, typed);
     QFETCH(QString, readError);
 
-    const ListReadResult list = sizing::readHeatPointList(listOf({Typed(), typed, Typed()}));
+    const ListReadResult list = selection::readHeatPointList(listOf({Typed(), typed, Typed()}));
     QCOMPARE(list.error, QString());
     QCOMPARE(list.rows.size(), 3);
     const HeatPointRow &bad = list.rows[1];
@@ -797,12 +797,12 @@ void TestHeatPointList::badRows()
     QVERIFY(!bad.readable());
     QCOMPARE(bad.cells, typed.fields());
 
-    const QList<HeatPointSizing> sized = sizing::sizeHeatPoints(list);
+    const QList<HeatPointSizing> sized = selection::sizeHeatPoints(list);
     QCOMPARE(sized.size(), 3);
     QVERIFY(sized[1].failed);
     QCOMPARE(sized[1].notes, QStringList{readError});
     QCOMPARE(sized[1].lineNumber, 3);
-    for (const sizing::DeviceSizing *device : {&sized[1].elevatorSizing, &sized[1].twoWay, &sized[1].threeWay, &sized[1].regulator})
+    for (const selection::DeviceSizing *device : {&sized[1].elevatorSizing, &sized[1].twoWay, &sized[1].threeWay, &sized[1].regulator})
         QVERIFY(!device->sized && device->lines.isEmpty());
     QVERIFY(!sized[1].flow && !sized[1].requiredKvy);
     for (const qsizetype good : {0, 2}) {
@@ -848,7 +848,7 @@ void TestHeatPointList::header()
     QFETCH(QString, row);
     QFETCH(QString, error);
 
-    const ListReadResult list = sizing::readHeatPointList((header + u'\n' + row + u'\n').toUtf8());
+    const ListReadResult list = selection::readHeatPointList((header + u'\n' + row + u'\n').toUtf8());
     QCOMPARE(list.error, error);
     if (!error.isEmpty()) {
         QVERIFY(list.rows.isEmpty());
@@ -870,19 +870,19 @@ void TestHeatPointList::emptyRowsSkipped()
 {
     const QString text = kHeader + u"\n\n" + Typed().line() + u"\n;;;;;;;;;;;\n   ;\t;  \n\"\";\"  \"\n\r\n" + Typed().line()
                        + u"\n\n\n";
-    const ListReadResult list = sizing::readHeatPointList(text.toUtf8());
+    const ListReadResult list = selection::readHeatPointList(text.toUtf8());
     QCOMPARE(list.error, QString());
     QCOMPARE(list.rows.size(), 2);
     QCOMPARE(list.rows[0].lineNumber, 3);
     QCOMPARE(list.rows[1].lineNumber, 8);
-    QCOMPARE(sizing::sizeHeatPoints(list).size(), 2);
+    QCOMPARE(selection::sizeHeatPoints(list).size(), 2);
 }
 
 void TestHeatPointList::templateReadsBackAndSizes()
 {
-    const QString text = sizing::heatPointListTemplate();
+    const QString text = selection::heatPointListTemplate();
     QVERIFY(text.startsWith(kHeader + u'\n'));
-    const ListReadResult list = sizing::readHeatPointList(text.toUtf8());
+    const ListReadResult list = selection::readHeatPointList(text.toUtf8());
     QCOMPARE(list.error, QString());
     QCOMPARE(list.separator, QChar(u';'));
     QCOMPARE(list.rows.size(), 2);
@@ -890,7 +890,7 @@ void TestHeatPointList::templateReadsBackAndSizes()
         QVERIFY2(row.readable(), qPrintable(row.readError + row.mathError));
         QVERIFY(!row.name.isEmpty());
     }
-    const QList<HeatPointSizing> sized = sizing::sizeHeatPoints(list);
+    const QList<HeatPointSizing> sized = selection::sizeHeatPoints(list);
     QCOMPARE(sized.size(), 2);
     for (const HeatPointSizing &row : sized) {
         QVERIFY2(!row.failed, qPrintable(row.note()));
@@ -908,36 +908,36 @@ void TestHeatPointList::hostileInput()
     const QByteArray nulByte(1, '\0');
     const QByteArray nul = header + "\n" + good + "\nИТП" + nulByte + ";4" + nulByte
                          + ";кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;;\n";
-    ListReadResult list = sizing::readHeatPointList(nul);
+    ListReadResult list = selection::readHeatPointList(nul);
     QCOMPARE(list.rows.size(), 2);
     QCOMPARE(list.rows[1].readError, u"P1: не число «4 »"_s);
 
     // A field of 10 MB: the reason stays short.
     const QByteArray huge = header + "\nИТП;" + QByteArray(10 * 1024 * 1024, '7') + "x;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;;\n";
-    list = sizing::readHeatPointList(huge);
+    list = selection::readHeatPointList(huge);
     QCOMPARE(list.rows.size(), 1);
     QVERIFY(list.rows[0].readError.startsWith(u"P1: не число «777"));
     QVERIFY(list.rows[0].readError.size() < 100);
-    QVERIFY(sizing::sizeHeatPoints(list).first().failed);
+    QVERIFY(selection::sizeHeatPoints(list).first().failed);
 
     // Bytes that are not UTF-8 are read as Windows-1251, whatever they hold.
     QByteArray noise;
     for (int i = 0; i < 256; ++i)
         noise += char(i);
-    list = sizing::readHeatPointList(windows1251(kHeader) + "\n" + noise + "\n" + windows1251(Typed().line()) + "\n");
+    list = selection::readHeatPointList(windows1251(kHeader) + "\n" + noise + "\n" + windows1251(Typed().line()) + "\n");
     QCOMPARE(list.encoding, ListEncoding::Windows1251);
     QVERIFY(!list.rows.isEmpty());
     QCOMPARE(list.rows.last().readError, QString());
-    sizing::sizeHeatPoints(list);
+    selection::sizeHeatPoints(list);
 
     // Separators, quotes and line ends alone.
     const QList<QByteArray> odd{QByteArray("\""), QByteArray("\"\"\""), QByteArray(";;;;"), QByteArray(",\r\r\n\","),
                                 QByteArray("\xEF\xBB\xBF"), QByteArray("\xEF\xBB"), header + "\n\"",
                                 header + "\n;\"\n\"\"\""};
     for (const QByteArray &bytes : odd) {
-        list = sizing::readHeatPointList(bytes);
+        list = selection::readHeatPointList(bytes);
         QVERIFY(!list.error.isEmpty() || list.rows.size() <= 1);
-        sizing::sizeHeatPoints(list);
+        selection::sizeHeatPoints(list);
     }
 }
 
@@ -949,10 +949,10 @@ void TestHeatPointList::hundredThousandRows()
     bytes.reserve(bytes.size() + row.size() * count);
     for (int i = 0; i < count; ++i)
         bytes += row;
-    const ListReadResult list = sizing::readHeatPointList(bytes);
+    const ListReadResult list = selection::readHeatPointList(bytes);
     QCOMPARE(list.rows.size(), count);
     QCOMPARE(list.rows.last().lineNumber, count + 1);
-    const QList<HeatPointSizing> sized = sizing::sizeHeatPoints(list);
+    const QList<HeatPointSizing> sized = selection::sizeHeatPoints(list);
     QCOMPARE(sized.size(), count);
     QCOMPARE(sized.last().twoWay.models, QStringList{u"ДМН-25/24.5"_s});
 }

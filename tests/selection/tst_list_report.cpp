@@ -21,7 +21,7 @@
 #include <sys/types.h>
 
 using namespace Qt::StringLiterals;
-using sizing::HeatPointSizing;
+using selection::HeatPointSizing;
 
 namespace {
 
@@ -30,26 +30,26 @@ const QDateTime kMadeAt(QDate(2026, 3, 7), QTime(9, 5, 3));
 
 QList<HeatPointSizing> sizedList(const QStringList &rows)
 {
-    const sizing::ListReadResult list = sizing::readHeatPointList((kHeader + u'\n' + rows.join(u'\n') + u'\n').toUtf8());
+    const selection::ListReadResult list = selection::readHeatPointList((kHeader + u'\n' + rows.join(u'\n') + u'\n').toUtf8());
     if (!list.error.isEmpty())
         qWarning() << list.error;
-    return sizing::sizeHeatPoints(list);
+    return selection::sizeHeatPoints(list);
 }
 
-const sheet::Worksheet::Cell *cellAt(const sheet::Worksheet &sheet, const QString &name)
+const spreadsheet::Worksheet::Cell *cellAt(const spreadsheet::Worksheet &sheet, const QString &name)
 {
-    const auto it = sheet.cells().find(*sheet::parseCellAddress(name));
+    const auto it = sheet.cells().find(*spreadsheet::parseCellAddress(name));
     return it == sheet.cells().end() || !it->second.holdsSomething() ? nullptr : &it->second;
 }
 
-QString textAt(const sheet::Worksheet &sheet, const QString &name)
+QString textAt(const spreadsheet::Worksheet &sheet, const QString &name)
 {
     const auto *cell = cellAt(sheet, name);
     return cell && !cell->number ? cell->text : QString();
 }
 
 // The rows of a one-column sheet from a row on, blank rows as empty texts.
-QStringList columnA(const sheet::Worksheet &sheet, int firstRow, int count)
+QStringList columnA(const spreadsheet::Worksheet &sheet, int firstRow, int count)
 {
     QStringList texts;
     for (int row = firstRow; row < firstRow + count; ++row)
@@ -57,7 +57,7 @@ QStringList columnA(const sheet::Worksheet &sheet, int firstRow, int count)
     return texts;
 }
 
-QString rowCell(char column, int heatPoint) { return QLatin1Char(column) + QString::number(sizing::listReportFirstRow + heatPoint); }
+QString rowCell(char column, int heatPoint) { return QLatin1Char(column) + QString::number(selection::listReportFirstRow + heatPoint); }
 
 } // namespace
 
@@ -79,9 +79,9 @@ private Q_SLOTS:
 
 void TestListReport::titleDateAndHeader()
 {
-    const sheet::Workbook book = sheet::buildWorkbook(sizing::listSizingReport(sizedList({u"ИТП;4;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;;"_s}), kMadeAt));
+    const spreadsheet::Workbook book = spreadsheet::buildWorkbook(selection::listSizingReport(sizedList({u"ИТП;4;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;;"_s}), kMadeAt));
     QCOMPARE(book.sheets.size(), 2);
-    const sheet::Worksheet &table = book.first();
+    const spreadsheet::Worksheet &table = book.first();
     QCOMPARE(table.name(), u"Подбор по списку"_s);
     QCOMPARE(book.sheets[1].name(), u"Результаты"_s);
     QCOMPARE(textAt(table, u"A1"_s), u"Подбор оборудования по списку тепловых пунктов"_s);
@@ -144,7 +144,7 @@ void TestListReport::heatPointRows()
     const QList<HeatPointSizing> sized = sizedList({u"Первый;4;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;;"_s, row});
     QCOMPARE(sized.size(), 2);
     const HeatPointSizing &point = sized[1];
-    const sheet::Worksheet table = sheet::buildWorkbook(sizing::listSizingReport(sized, kMadeAt)).first();
+    const spreadsheet::Worksheet table = spreadsheet::buildWorkbook(selection::listSizingReport(sized, kMadeAt)).first();
 
     const auto number = [&](char column) -> std::optional<double> {
         const auto *cell = cellAt(table, rowCell(column, 1));
@@ -191,7 +191,7 @@ void TestListReport::unreadRowsHoldOnlyTheirReason()
 {
     const QList<HeatPointSizing> sized = sizedList({u"Плохой;4,5,6;кг/см2;3,8;кг/см2;115;70;0,08;кВт;1;;"_s,
                                                     u"Хороший;4;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;;"_s});
-    const sheet::Worksheet table = sheet::buildWorkbook(sizing::listSizingReport(sized, kMadeAt)).first();
+    const spreadsheet::Worksheet table = spreadsheet::buildWorkbook(selection::listSizingReport(sized, kMadeAt)).first();
     QCOMPARE(cellAt(table, rowCell('A', 0))->number, 1.0);
     QCOMPARE(textAt(table, rowCell('B', 0)), u"Плохой"_s);
     QCOMPARE(textAt(table, rowCell('L', 0)), u"P1: не число «4,5,6»; Ед. Q: неизвестная единица «кВт»"_s);
@@ -200,7 +200,7 @@ void TestListReport::unreadRowsHoldOnlyTheirReason()
     // The next row is sized as usual.
     QCOMPARE(textAt(table, rowCell('G', 1)), u"ДМН-25/24.5"_s);
 
-    const sheet::Worksheet results = sheet::buildWorkbook(sizing::listSizingReport(sized, kMadeAt)).sheets[1];
+    const spreadsheet::Worksheet results = spreadsheet::buildWorkbook(selection::listSizingReport(sized, kMadeAt)).sheets[1];
     QCOMPARE(columnA(results, 1, 3),
              (QStringList{u"1. Плохой"_s,
                           u"Строка 2 списка не рассчитана: P1: не число «4,5,6»; Ед. Q: неизвестная единица «кВт»"_s,
@@ -213,7 +213,7 @@ void TestListReport::namesOnOneLineAndAsText()
     QString name = u"\"=СУММ(A1)\nкорпус\u00002\uFFFF\""_s;
     const QList<HeatPointSizing> sized = sizedList({name + u";4;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;;"});
     QCOMPARE(sized.size(), 1);
-    const sheet::Workbook book = sheet::buildWorkbook(sizing::listSizingReport(sized, kMadeAt));
+    const spreadsheet::Workbook book = spreadsheet::buildWorkbook(selection::listSizingReport(sized, kMadeAt));
     const QString shown = u"=СУММ(A1) корпус 2\uFFFF"_s;
     QCOMPARE(textAt(book.first(), rowCell('B', 0)), shown);
     QCOMPARE(textAt(book.sheets[1], u"A1"_s), u"1. " + shown);
@@ -229,13 +229,13 @@ void TestListReport::resultsAreTheProceduresLines()
     });
     QCOMPARE(sized.size(), 4);
     QVERIFY(sized[2].twoWay.mathError.has_value());
-    const sheet::Worksheet results = sheet::buildWorkbook(sizing::listSizingReport(sized, kMadeAt)).sheets[1];
+    const spreadsheet::Worksheet results = spreadsheet::buildWorkbook(selection::listSizingReport(sized, kMadeAt)).sheets[1];
 
     int row = 1;
     for (qsizetype i = 0; i < sized.size(); ++i) {
         const HeatPointSizing &point = sized[i];
         QCOMPARE(textAt(results, u"A" + QString::number(row++)), QString::number(i + 1) + u". " + point.name);
-        for (const sizing::DeviceSizing *device : {&point.elevatorSizing, &point.twoWay, &point.threeWay, &point.regulator}) {
+        for (const selection::DeviceSizing *device : {&point.elevatorSizing, &point.twoWay, &point.threeWay, &point.regulator}) {
             if (!device->sized) {
                 if (point.note().contains(u"регулятор не подобран: не указан диапазон")) {
                     QCOMPARE(columnA(results, row, 3), (QStringList{device->caption, u"Регулятор не подобран: не указан диапазон"_s, QString()}));
@@ -261,21 +261,21 @@ void TestListReport::resultsStopAtTheirBudget()
     // Every heat point takes as many rows as the first: the budget holds a known number of them.
     const QString row = u"ИТП;4;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;ЖН;1"_s;
     const QList<HeatPointSizing> one = sizedList({row});
-    const sheet::Worksheet single = sheet::buildWorkbook(sizing::listSizingReport(one, kMadeAt)).sheets[1];
+    const spreadsheet::Worksheet single = spreadsheet::buildWorkbook(selection::listSizingReport(one, kMadeAt)).sheets[1];
     const qsizetype rowsEach = single.cells().rbegin()->first.row + 1 + 2; // its rows and the two blanks after
-    const qsizetype fitting = (sizing::listResultsRowBudget - 1) / rowsEach;
+    const qsizetype fitting = (selection::listResultsRowBudget - 1) / rowsEach;
     const qsizetype total = fitting + 3;
 
     QList<HeatPointSizing> sized(total, one.first());
-    const sheet::WorkbookReport report = sizing::listSizingReport(sized, kMadeAt);
-    const QList<sheet::Op> &ops = report.extraSheets.first().ops;
+    const spreadsheet::WorkbookReport report = selection::listSizingReport(sized, kMadeAt);
+    const QList<spreadsheet::Op> &ops = report.extraSheets.first().ops;
     QCOMPARE(ops.last().text, u"Строки тепловых пунктов с № " + QString::number(fitting + 1) + u" по № "
                                   + QString::number(total) + u" сюда не поместились; их подбор — на листе «Подбор по списку»");
     QCOMPARE(ops.last().first, u"A" + QString::number(fitting * rowsEach + 1));
-    QVERIFY(fitting * rowsEach + 1 <= sizing::listResultsRowBudget);
+    QVERIFY(fitting * rowsEach + 1 <= selection::listResultsRowBudget);
     // The table has every heat point.
     const auto last = std::find_if(report.first.ops.crbegin(), report.first.ops.crend(),
-                                   [](const sheet::Op &op) { return op.kind == sheet::Op::Kind::Number && op.first.startsWith(u'A'); });
+                                   [](const spreadsheet::Op &op) { return op.kind == spreadsheet::Op::Kind::Number && op.first.startsWith(u'A'); });
     QCOMPARE(last->number, double(total));
 }
 
@@ -285,7 +285,7 @@ void TestListReport::writtenWorkbookReadsBack()
                                                     u"Плохой;;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;;"_s});
     QTemporaryDir dir;
     const QString path = dir.filePath(u"список.xlsx"_s);
-    sheet::saveWorkbookAs(sheet::buildWorkbook(sizing::listSizingReport(sized, kMadeAt)), path);
+    spreadsheet::saveWorkbookAs(spreadsheet::buildWorkbook(selection::listSizingReport(sized, kMadeAt)), path);
     const QJsonArray sheets = readWorkbook(path).value(u"sheets"_s).toArray();
     QCOMPARE(sheets.size(), 2);
     const QJsonObject table = sheets[0].toObject();
@@ -346,7 +346,7 @@ void TestListReport::listFileRefusals()
     } else if (kind == u"big") {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.resize(sizing::maxListFileBytes + 1));
+        QVERIFY(file.resize(selection::maxListFileBytes + 1));
     } else if (kind == u"unreadable") {
         if (::geteuid() == 0)
             QSKIP("root reads every file");
@@ -358,9 +358,9 @@ void TestListReport::listFileRefusals()
         write(u"Объект;P1;Ед. P1;P2;Ед. P2;T1;T2;Q;H\nИТП;4;кг/см2;3,8;кг/см2;115;70;0,08;1\n"_s.toUtf8());
     } else if (kind == u"tooMany") {
         const QByteArray row = "a;4;бар;3;бар;115;70;1;МВт;1;;\n";
-        write((kHeader + u'\n').toUtf8() + row.repeated(sizing::maxListHeatPoints + 1));
+        write((kHeader + u'\n').toUtf8() + row.repeated(selection::maxListHeatPoints + 1));
     }
-    const sizing::ListFile file = sizing::readListFile(path);
+    const selection::ListFile file = selection::readListFile(path);
     QCOMPARE(file.error, error);
     QCOMPARE(file.list.rows.size(), 0);
 }
@@ -371,12 +371,12 @@ void TestListReport::listFileOfExactlyTheLimit()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"list.csv"_s);
     QByteArray bytes = (kHeader + u"\nИТП;4;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;;\n").toUtf8();
-    bytes += QByteArray(sizing::maxListFileBytes - bytes.size(), '\n');
+    bytes += QByteArray(selection::maxListFileBytes - bytes.size(), '\n');
     QFile out(path);
     QVERIFY(out.open(QIODevice::WriteOnly));
-    QCOMPARE(out.write(bytes), sizing::maxListFileBytes);
+    QCOMPARE(out.write(bytes), selection::maxListFileBytes);
     out.close();
-    const sizing::ListFile file = sizing::readListFile(path);
+    const selection::ListFile file = selection::readListFile(path);
     QCOMPARE(file.error, QString());
     QCOMPARE(file.list.rows.size(), 1);
     QCOMPARE(file.list.rows.first().name, u"ИТП"_s);

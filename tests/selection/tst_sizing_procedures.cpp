@@ -167,14 +167,14 @@ void TestSizingProcedures::translate()
     QFETCH(int, kind);
     QFETCH(double, value);
     QFETCH(double, expected);
-    QCOMPARE(sizing::Translate(unitIndex, kind, value), expected);
+    QCOMPARE(selection::Translate(unitIndex, kind, value), expected);
 }
 
 void TestSizingProcedures::translateOverflowIsAMathError()
 {
-    QVERIFY_THROWS_EXCEPTION(MathError, sizing::Translate(2, sizing::PressureUnit, 1e308));
-    QVERIFY_THROWS_EXCEPTION(MathError, sizing::Translate(1, sizing::PressureUnit, -1.77e308));
-    QCOMPARE(sizing::Translate(1, sizing::LoadUnit, 1e308), 0.8598e308);
+    QVERIFY_THROWS_EXCEPTION(MathError, selection::Translate(2, selection::PressureUnit, 1e308));
+    QVERIFY_THROWS_EXCEPTION(MathError, selection::Translate(1, selection::PressureUnit, -1.77e308));
+    QCOMPARE(selection::Translate(1, selection::LoadUnit, 1e308), 0.8598e308);
 }
 
 void TestSizingProcedures::hydroElevator_data()
@@ -221,7 +221,7 @@ void TestSizingProcedures::hydroElevator()
     QFETCH(SizingInputs, in);
     QFETCH(QStringList, lines);
     QFETCH(Outcome, outcome);
-    const SizingResult result = sizing::PodborEV(in);
+    const SizingResult result = selection::PodborEV(in);
     QCOMPARE(result.lines, lines);
     QCOMPARE(result.outcome, outcome);
     QCOMPARE(result.mathErrorText.isEmpty(), outcome != Outcome::MathFailed);
@@ -257,7 +257,7 @@ void TestSizingProcedures::hydroElevatorBands()
     QFETCH(double, nozzle);
     QFETCH(double, head);
     QFETCH(QString, model);
-    QCOMPARE(sizing::chooseHydroElevator(nozzle, head), model);
+    QCOMPARE(selection::chooseHydroElevator(nozzle, head), model);
 }
 
 void TestSizingProcedures::valve_data()
@@ -324,7 +324,7 @@ void TestSizingProcedures::valve()
     QFETCH(SizingInputs, in);
     QFETCH(QStringList, lines);
     QFETCH(Outcome, outcome);
-    const SizingResult result = series == u"ДМН" ? sizing::PodborDMN(in) : sizing::PodborLVM(in);
+    const SizingResult result = series == u"ДМН" ? selection::PodborDMN(in) : selection::PodborLVM(in);
     QCOMPARE(result.lines, lines);
     QCOMPARE(result.outcome, outcome);
 }
@@ -357,9 +357,9 @@ void TestSizingProcedures::proposedRows()
     QFETCH(QString, series);
     QFETCH(double, required);
     QFETCH(QStringList, models);
-    const sizing::CapacityTable &table = series == u"ДМН" ? sizing::shutOffValveTable() : sizing::mixingValveTable();
+    const selection::CapacityTable &table = series == u"ДМН" ? selection::shutOffValveTable() : selection::mixingValveTable();
     QStringList proposed;
-    for (const qsizetype i : sizing::proposedRows(table, required))
+    for (const qsizetype i : selection::proposedRows(table, required))
         proposed << table[i].name;
     QCOMPARE(proposed, models);
 }
@@ -369,28 +369,28 @@ void TestSizingProcedures::requiredCapacityEqualToTableValueProposesNothing()
     for (const double kvy : {4.0, 10.0, 16.0}) {
         const SizingInputs exact = inputsWithRequiredKvy(kvy);
         const QString kvyText = QString::number(kvy, 'f', 2).replace(u'.', u',');
-        const SizingResult dmn = sizing::PodborDMN(exact);
+        const SizingResult dmn = selection::PodborDMN(exact);
         QCOMPARE(dmn.outcome, Outcome::Completed);
         QCOMPARE(dmn.lines.size(), 5);
         QVERIFY2(dmn.lines[3].endsWith(u"= " + kvyText + u" м3/час"), qPrintable(dmn.lines[3]));
-        QCOMPARE(sizing::PodborLVM(exact).lines.size(), 5);
-        QCOMPARE(sizing::PodborZhN(exact, 1, 1).lines.size(), 5);
+        QCOMPARE(selection::PodborLVM(exact).lines.size(), 5);
+        QCOMPARE(selection::PodborZhN(exact, 1, 1).lines.size(), 5);
     }
     // A hair above a capacity proposes the next row.
     SizingInputs above = inputsWithRequiredKvy(4.0);
     above.Q = std::nextafter(above.Q, 1.0) * (1 + 1e-9);
-    QCOMPARE(sizing::PodborDMN(above).lines.size(), 7);
-    QCOMPARE(sizing::PodborZhN(above, 1, 1).lines.value(5), QStringLiteral("Вам подходит ЖН-32.6,3.1.1 Kvy= 6,30"));
+    QCOMPARE(selection::PodborDMN(above).lines.size(), 7);
+    QCOMPARE(selection::PodborZhN(above, 1, 1).lines.value(5), QStringLiteral("Вам подходит ЖН-32.6,3.1.1 Kvy= 6,30"));
 }
 
 void TestSizingProcedures::valveAuthorityWithZeroDenominatorFailsAfterHeader()
 {
-    const SizingResult dmn = sizing::PodborDMN(inputsWithZeroAuthorityDenominator(8.4, 7.35));
+    const SizingResult dmn = selection::PodborDMN(inputsWithZeroAuthorityDenominator(8.4, 7.35));
     QCOMPARE(dmn.outcome, Outcome::MathFailed);
     QCOMPARE(dmn.lines.size(), 5);
     QVERIFY2(dmn.lines[3].endsWith(u"= 7,35 м3/час"), qPrintable(dmn.lines[3]));
 
-    const SizingResult lvm = sizing::PodborLVM(inputsWithZeroAuthorityDenominator(16, 14));
+    const SizingResult lvm = selection::PodborLVM(inputsWithZeroAuthorityDenominator(16, 14));
     QCOMPARE(lvm.outcome, Outcome::MathFailed);
     QCOMPARE(lvm.lines.size(), 5);
 }
@@ -434,7 +434,7 @@ void TestSizingProcedures::regulator()
     QFETCH(int, range);
     QFETCH(QStringList, lines);
     QFETCH(Outcome, outcome);
-    const SizingResult result = sizing::PodborZhN(in, type, range);
+    const SizingResult result = selection::PodborZhN(in, type, range);
     QCOMPARE(result.lines, lines);
     QCOMPARE(result.outcome, outcome);
 }
@@ -458,7 +458,7 @@ void TestSizingProcedures::regulatorNameComposition()
     QFETCH(int, type);
     QFETCH(int, range);
     QFETCH(QString, model);
-    const SizingResult result = sizing::PodborZhN(defaults(), type, range);
+    const SizingResult result = selection::PodborZhN(defaults(), type, range);
     QCOMPARE(result.lines.value(5), QStringLiteral("Вам подходит ") + model + QStringLiteral(" Kvy= 10,00"));
 }
 

@@ -7,8 +7,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using sheet::HAlign;
-using sheet::Op;
+using spreadsheet::HAlign;
+using spreadsheet::Op;
 
 namespace {
 
@@ -109,7 +109,7 @@ void TestSizingReport::layout()
     }
     expected << finishingLayout();
 
-    const sheet::SheetReport report = selection::buildSizingReport(s);
+    const spreadsheet::SheetReport report = selection::buildSizingReport(s);
     QCOMPARE(report.sheetName, u"Подбор ЭВ"_s);
     QCOMPARE(described(report.ops), described(expected));
 }
@@ -128,7 +128,7 @@ void TestSizingReport::sheetNameIsTheSameForEveryVariant()
     SizingReportSources s = typicalSources();
     s.caption = caption;
     s.resultLines = QStringList{u"Вам подходит ЖН-32.10.1.1 Kvy= 10,00"_s};
-    const sheet::SheetReport report = selection::buildSizingReport(s);
+    const spreadsheet::SheetReport report = selection::buildSizingReport(s);
     QCOMPARE(report.sheetName, u"Подбор ЭВ"_s);
     // The variant shows in A1 and nowhere else.
     QStringList cellsWithCaption;
@@ -143,7 +143,7 @@ void TestSizingReport::unchosenUnitAndNoLines()
     SizingReportSources s = typicalSources();
     s.resistanceUnit = u"Выберите величину"_s;
     s.inletPressure = u"=1+1"_s; // written as typed, never evaluated
-    const sheet::SheetReport report = selection::buildSizingReport(s);
+    const spreadsheet::SheetReport report = selection::buildSizingReport(s);
     QString c10;
     QString b6;
     for (const Op &op : report.ops) {

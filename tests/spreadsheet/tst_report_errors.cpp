@@ -29,7 +29,7 @@ private Q_SLOTS:
         TExcelApplication XLApp;
         bool finished = false;
         ErrorReport::guarded([&] {
-            XLApp.writeReport({QStringLiteral("Подбор ЭВ"), {sheet::Op::write(QStringLiteral("A1"), QStringLiteral("x"))}});
+            XLApp.writeReport({QStringLiteral("Подбор ЭВ"), {spreadsheet::Op::write(QStringLiteral("A1"), QStringLiteral("x"))}});
             finished = true;
         });
 

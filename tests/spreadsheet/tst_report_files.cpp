@@ -26,21 +26,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using sheet::Op;
+using spreadsheet::Op;
 
-Q_DECLARE_METATYPE(sheet::Op)
+Q_DECLARE_METATYPE(spreadsheet::Op)
 
 namespace {
 
-sheet::SheetReport smallReport()
+spreadsheet::SheetReport smallReport()
 {
     return {QStringLiteral("Подбор ЭВ"), {Op::write(QStringLiteral("A1"), QStringLiteral("Регулирующий гидроэлеватор"))}};
 }
 
 // A report whose workbook is far larger than a few kilobytes.
-sheet::SheetReport largeReport()
+spreadsheet::SheetReport largeReport()
 {
-    sheet::SheetReport report{QStringLiteral("Большой"), {}};
+    spreadsheet::SheetReport report{QStringLiteral("Большой"), {}};
     for (int row = 1; row <= 400; ++row) {
         report.ops << Op::write(QStringLiteral("A%1").arg(row), QStringLiteral("Строка отчета номер %1 с пояснением").arg(row));
         report.ops << Op::merge(QStringLiteral("A%1").arg(row), QStringLiteral("C%1").arg(row));
@@ -160,12 +160,12 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QDateTime time(QDate(2013, 7, 1), QTime(11, 57, 40));
-        const sheet::Worksheet ws = sheet::buildWorksheet(smallReport());
-        const QString taken = dir.filePath(sheet::reportFileName(ws.name(), time));
+        const spreadsheet::Worksheet ws = spreadsheet::buildWorksheet(smallReport());
+        const QString taken = dir.filePath(spreadsheet::reportFileName(ws.name(), time));
         writeFile(taken, "a file of the user's");
 
-        const QString second = sheet::saveReportWorkbook(ws, dir.path(), time);
-        const QString third = sheet::saveReportWorkbook(ws, dir.path(), time);
+        const QString second = spreadsheet::saveReportWorkbook(ws, dir.path(), time);
+        const QString third = spreadsheet::saveReportWorkbook(ws, dir.path(), time);
 
         QCOMPARE(QFileInfo(second).fileName(), QStringLiteral("Подбор ЭВ 2013-07-01 11-57-40 (2).xlsx"));
         QCOMPARE(QFileInfo(third).fileName(), QStringLiteral("Подбор ЭВ 2013-07-01 11-57-40 (3).xlsx"));
@@ -185,7 +185,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, sheetName);
         QFETCH(QString, fileName);
-        QCOMPARE(sheet::reportFileName(sheetName, QDateTime(QDate(2013, 7, 1), QTime(11, 57, 40))), fileName);
+        QCOMPARE(spreadsheet::reportFileName(sheetName, QDateTime(QDate(2013, 7, 1), QTime(11, 57, 40))), fileName);
     }
 
     void defaultFolderIsPrivateToTheUser_data()
@@ -404,7 +404,7 @@ private Q_SLOTS:
         const QString kept = QDir(folder).filePath(QStringLiteral("Подбор ЭВ 2024-03-10 11-00-00.xlsx"));
         writeFile(kept, "x"); // this morning's report
 
-        sheet::removeOldReports(folder, now);
+        spreadsheet::removeOldReports(folder, now);
 
         QCOMPARE(existsItself(entry), !removed);
         QVERIFY(QFileInfo::exists(kept));
@@ -447,7 +447,7 @@ private Q_SLOTS:
             given = root.filePath(QStringLiteral("missing"));
         }
 
-        sheet::removeOldReports(given, now);
+        spreadsheet::removeOldReports(given, now);
 
         QVERIFY(QFileInfo::exists(report));
         if (kind == u"missing")
@@ -466,7 +466,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         ReportCapture capture;
         QString folder = capture.reportsFolder();
-        sheet::SheetReport report = smallReport();
+        spreadsheet::SheetReport report = smallReport();
         std::optional<FileSizeLimit> limit;
 
         if (kind == u"through a file") {
@@ -515,7 +515,7 @@ private Q_SLOTS:
         QFETCH(Op, op);
         QFETCH(QString, reason);
         ReportCapture capture;
-        sheet::SheetReport report = smallReport();
+        spreadsheet::SheetReport report = smallReport();
         report.ops << op;
         QString error;
         try {

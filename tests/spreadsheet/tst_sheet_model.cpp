@@ -9,11 +9,11 @@
 #include <QtTest>
 #include <limits>
 
-using sheet::CellAddress;
-using sheet::HAlign;
-using sheet::Op;
+using spreadsheet::CellAddress;
+using spreadsheet::HAlign;
+using spreadsheet::Op;
 
-Q_DECLARE_METATYPE(sheet::Op)
+Q_DECLARE_METATYPE(spreadsheet::Op)
 
 class TestSheetModel : public QObject {
     Q_OBJECT
@@ -52,7 +52,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(bool, valid);
-        const auto cell = sheet::parseCellAddress(name);
+        const auto cell = spreadsheet::parseCellAddress(name);
         QCOMPARE(cell.has_value(), valid);
         if (!valid)
             return;
@@ -60,12 +60,12 @@ private Q_SLOTS:
         QFETCH(int, column);
         QCOMPARE(cell->row, row);
         QCOMPARE(cell->column, column);
-        QCOMPARE(sheet::cellName(*cell), name.toUpper().remove(u'$'));
+        QCOMPARE(spreadsheet::cellName(*cell), name.toUpper().remove(u'$'));
     }
 
     void formattingAllCellsReplacesEarlierFormats()
     {
-        sheet::Worksheet ws;
+        spreadsheet::Worksheet ws;
         ws.apply(Op::write(QStringLiteral("A1"), QStringLiteral("текст")));
         ws.apply(Op::alignRange(QStringLiteral("A1"), QStringLiteral("B2"), HAlign::Left));
         ws.apply(Op::columnWidth(QStringLiteral("B1"), QStringLiteral("B1"), 70));
@@ -81,7 +81,7 @@ private Q_SLOTS:
 
     void mergedBlockHoldsOnlyTheTopLeftText()
     {
-        const sheet::Worksheet ws = sheet::buildWorksheet({QStringLiteral("Лист"), {
+        const spreadsheet::Worksheet ws = spreadsheet::buildWorksheet({QStringLiteral("Лист"), {
             Op::write(QStringLiteral("B2"), QStringLiteral("пропадет")),
             Op::write(QStringLiteral("A2"), QStringLiteral("остается")),
             Op::merge(QStringLiteral("A2"), QStringLiteral("C2")),
@@ -96,7 +96,7 @@ private Q_SLOTS:
 
     void writingNothingEmptiesTheCell()
     {
-        sheet::Worksheet ws = sheet::buildWorksheet({QStringLiteral("Лист"), {
+        spreadsheet::Worksheet ws = spreadsheet::buildWorksheet({QStringLiteral("Лист"), {
             Op::write(QStringLiteral("A1"), QStringLiteral("было")),
             Op::write(QStringLiteral("A1"), QString()),
         }});
@@ -120,7 +120,7 @@ private Q_SLOTS:
     void refusedOperations()
     {
         QFETCH(Op, op);
-        sheet::Worksheet ws = sheet::buildWorksheet({QStringLiteral("Лист"), {
+        spreadsheet::Worksheet ws = spreadsheet::buildWorksheet({QStringLiteral("Лист"), {
             Op::write(QStringLiteral("B2"), QStringLiteral("было")),
             Op::merge(QStringLiteral("B2"), QStringLiteral("C2")),
         }});

@@ -21,7 +21,7 @@
 #error "PODBOR_SPREADSHEET_TEST_DIR must name tests/spreadsheet"
 #endif
 
-using sheet::Op;
+using spreadsheet::Op;
 
 namespace {
 
@@ -261,7 +261,7 @@ private Q_SLOTS:
 
         // Many texts in one workbook, every fifth in a merged block.
         QStringList cellTexts;
-        sheet::SheetReport cells{QStringLiteral("Тексты"), {}};
+        spreadsheet::SheetReport cells{QStringLiteral("Тексты"), {}};
         for (int i = 0; i < RandomCellTexts; ++i) {
             const QString text = random.next(12);
             cellTexts << text;
@@ -295,7 +295,7 @@ private Q_SLOTS:
         }
         for (int i = 0; i < RandomSheetNames; ++i) {
             const QString read = firstSheet(books.at(i + 1)).value(QStringLiteral("name")).toString();
-            const QString expected = sheet::validSheetName(requestedNames.at(i));
+            const QString expected = spreadsheet::validSheetName(requestedNames.at(i));
             QVERIFY2(read == expected && allXmlChars(read) && read.size() <= 31,
                      qPrintable(QStringLiteral("seed %1, sheet name %2 «%3»: read «%4», expected «%5»")
                                     .arg(runSeed).arg(i).arg(printable(requestedNames.at(i)), printable(read), printable(expected))));

@@ -13,8 +13,8 @@
 #include "spreadsheet/report_file.h"
 #include "spreadsheet/worksheet.h"
 
-using sheet::HAlign;
-using sheet::Op;
+using spreadsheet::HAlign;
+using spreadsheet::Op;
 
 namespace {
 
@@ -46,7 +46,7 @@ class TestXlsxWorkbook : public QObject {
     Q_OBJECT
 
     // Writes the report through the connection and reads back its workbook.
-    QJsonObject written(const sheet::SheetReport &report)
+    QJsonObject written(const spreadsheet::SheetReport &report)
     {
         ReportCapture capture;
         TExcelApplication xl;
@@ -61,7 +61,7 @@ private Q_SLOTS:
     {
         const QString caption = QStringLiteral("Регулирующий гидроэлеватор");
         const QString resultLine = QStringLiteral("Расход сетевой воды: 12,35 т/ч");
-        const sheet::SheetReport report{QStringLiteral("Подбор ЭВ"), {
+        const spreadsheet::SheetReport report{QStringLiteral("Подбор ЭВ"), {
             Op::write(QStringLiteral("A1"), caption),
             Op::write(QStringLiteral("A4"), QStringLiteral("Исходные параметры: ")),
             Op::write(QStringLiteral("B6"), QStringLiteral("3,8")),
@@ -215,25 +215,25 @@ private Q_SLOTS:
     // from it by the data sheet's name.
     void numbersExtraSheetsAndCharts()
     {
-        sheet::WorkbookReport report;
+        spreadsheet::WorkbookReport report;
         report.first.sheetName = QStringLiteral("Сводное ТЭО");
         report.first.ops << Op::write(QStringLiteral("A1"), QStringLiteral("Срок"))
                    << Op::numberCell(QStringLiteral("B1"), 1.1567876749655768)
                    << Op::numberCell(QStringLiteral("B2"), -2.5e-7, QStringLiteral("0.000"));
-        sheet::ExtraSheet data;
+        spreadsheet::ExtraSheet data;
         data.name = QStringLiteral("Данные");
         data.hidden = true;
         data.ops << Op::write(QStringLiteral("A1"), QStringLiteral("Год")) << Op::numberCell(QStringLiteral("A2"), 0, QStringLiteral("0"))
                  << Op::numberCell(QStringLiteral("A3"), 1, QStringLiteral("0")) << Op::numberCell(QStringLiteral("B2"), 10)
                  << Op::numberCell(QStringLiteral("B3"), 20);
         report.extraSheets << data;
-        sheet::Chart chart;
+        spreadsheet::Chart chart;
         chart.title = QStringLiteral("Окупаемость");
         chart.categoryAxisTitle = QStringLiteral("Год");
         chart.valueAxisTitle = QStringLiteral("тыс. руб.");
         chart.anchor = QStringLiteral("D2");
-        chart.type = sheet::Chart::Type::Line;
-        chart.series << sheet::ChartSeries{QStringLiteral("Экономия"), 1, QStringLiteral("A2"), QStringLiteral("A3"),
+        chart.type = spreadsheet::Chart::Type::Line;
+        chart.series << spreadsheet::ChartSeries{QStringLiteral("Экономия"), 1, QStringLiteral("A2"), QStringLiteral("A3"),
                                            QStringLiteral("B2"), QStringLiteral("B3")};
         report.charts << chart;
 
@@ -268,11 +268,11 @@ private Q_SLOTS:
 
     void extraSheetNamesAreMadeUnique()
     {
-        sheet::WorkbookReport report;
+        spreadsheet::WorkbookReport report;
         report.first.sheetName = QStringLiteral("Лист");
-        report.extraSheets << sheet::ExtraSheet{QStringLiteral("лист"), false, {}}
-                           << sheet::ExtraSheet{QStringLiteral("a/b"), false, {}};
-        const sheet::Workbook book = sheet::buildWorkbook(report);
+        report.extraSheets << spreadsheet::ExtraSheet{QStringLiteral("лист"), false, {}}
+                           << spreadsheet::ExtraSheet{QStringLiteral("a/b"), false, {}};
+        const spreadsheet::Workbook book = spreadsheet::buildWorkbook(report);
         QCOMPARE(book.sheets.size(), 3);
         QCOMPARE(book.sheets[1].name(), QStringLiteral("лист (2)"));
         QCOMPARE(book.sheets[2].name(), QStringLiteral("a_b"));
@@ -280,13 +280,13 @@ private Q_SLOTS:
 
     void chartOfAMissingSheetIsRefused()
     {
-        sheet::WorkbookReport report;
+        spreadsheet::WorkbookReport report;
         report.first.sheetName = QStringLiteral("Лист");
-        sheet::Chart chart;
+        spreadsheet::Chart chart;
         chart.anchor = QStringLiteral("A1");
-        chart.series << sheet::ChartSeries{{}, 3, QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("B1"), QStringLiteral("B2")};
+        chart.series << spreadsheet::ChartSeries{{}, 3, QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("B1"), QStringLiteral("B2")};
         report.charts << chart;
-        QVERIFY_THROWS_EXCEPTION(SpreadsheetError, sheet::buildWorkbook(report));
+        QVERIFY_THROWS_EXCEPTION(SpreadsheetError, spreadsheet::buildWorkbook(report));
     }
 
     // A workbook the user names replaces the old file in one step and keeps
@@ -301,10 +301,10 @@ private Q_SLOTS:
             old.write("old");
         }
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
-        sheet::SheetReport report;
+        spreadsheet::SheetReport report;
         report.sheetName = QStringLiteral("Лист");
         report.ops << Op::numberCell(QStringLiteral("A1"), 42);
-        sheet::saveWorkbookAs(sheet::buildWorkbook(report), path);
+        spreadsheet::saveWorkbookAs(spreadsheet::buildWorkbook(report), path);
         QCOMPARE(cellOf(readFirstSheet(path), QStringLiteral("A1")).value(QStringLiteral("value")).toDouble(), 42.0);
         QCOMPARE(QFile::permissions(path) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther),
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
@@ -312,7 +312,7 @@ private Q_SLOTS:
 
         const QString folder = dir.filePath(QStringLiteral("папка.xlsx"));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("папка.xlsx")));
-        QVERIFY_THROWS_EXCEPTION(SpreadsheetError, sheet::saveWorkbookAs(sheet::buildWorkbook(report), folder));
+        QVERIFY_THROWS_EXCEPTION(SpreadsheetError, spreadsheet::saveWorkbookAs(spreadsheet::buildWorkbook(report), folder));
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("итог.xlsx")});
     }
