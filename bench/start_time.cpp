@@ -85,7 +85,7 @@ int runChild(int argc, char **argv, long long startNs)
         QTimer::singleShot(0, qApp, awaitTaskWindows);
     });
     app.installEventFilter(&watch);
-    centerOnScreen(MainForm);
+    ui::centerOnScreen(MainForm);
     MainForm->show();
     const int code = QApplication::exec();
     app.removeEventFilter(&watch);

@@ -81,7 +81,7 @@ std::optional<int> runCommandLine(int argc, char *argv[])
 
     QCoreApplication application(argc, argv);
     // The same name as the windows use, so reports land in the same folder.
-    QCoreApplication::setApplicationName(AppInfo::title());
+    QCoreApplication::setApplicationName(ui::AppInfo::title());
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QStringList arguments = QCoreApplication::arguments().mid(1);
     const QString command = arguments.takeFirst();
@@ -91,7 +91,7 @@ std::optional<int> runCommandLine(int argc, char *argv[])
         return Done;
     }
     if (command == u"--version" || command == u"-v") {
-        print(stdout, QStringLiteral("podbor 2.3 (%1)\n").arg(AppInfo::versionMessage()));
+        print(stdout, QStringLiteral("podbor 2.3 (%1)\n").arg(ui::AppInfo::versionMessage()));
         return Done;
     }
     if (command == u"summary")

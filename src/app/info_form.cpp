@@ -26,11 +26,11 @@ QFont fittingFont(QFont font, const QString &text, int width)
 
 TInfoForm::TInfoForm(QWidget *parent) : QWidget(parent, Qt::Window)
 {
-    setUpSecondaryWindow(this, QStringLiteral("InfoForm"), QStringLiteral("Информация о заводе"), Qt::Dialog);
-    setFixedClientSize(this, 937, 441);
+    ui::setUpSecondaryWindow(this, QStringLiteral("InfoForm"), QStringLiteral("Информация о заводе"), Qt::Dialog);
+    ui::setFixedClientSize(this, 937, 441);
     ui::installTaskWindowRoutine(this);
 
-    auto *picture = new PictureBox(QStringLiteral("Image1"), QStringLiteral(":/pictures/office.jpg"), PictureBox::Scaling::Fit, this);
+    auto *picture = new ui::PictureBox(QStringLiteral("Image1"), QStringLiteral(":/pictures/office.jpg"), ui::PictureBox::Scaling::Fit, this);
     picture->setGeometry(0, 0, 417, 281);
 
     QFont labelFont(QStringLiteral("MS Sans Serif"));
@@ -52,7 +52,7 @@ TInfoForm::TInfoForm(QWidget *parent) : QWidget(parent, Qt::Window)
         label->setGeometry(entry.left, entry.top, entry.width, entry.height);
     }
 
-    makeReferencePane(QStringLiteral("Memo1"), FixedTexts::resourceText(QStringLiteral("about")), false, this)
+    ui::makeReferencePane(QStringLiteral("Memo1"), ui::FixedTexts::resourceText(QStringLiteral("about")), false, this)
         ->setGeometry(424, 0, 513, 417);
 
     auto *close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Close"), this);

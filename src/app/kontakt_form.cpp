@@ -11,13 +11,13 @@
 
 TKontakt::TKontakt(QWidget *parent) : QWidget(parent, Qt::Window)
 {
-    setUpSecondaryWindow(this, QStringLiteral("Kontakt"), QStringLiteral("Контакты"), Qt::Window);
+    ui::setUpSecondaryWindow(this, QStringLiteral("Kontakt"), QStringLiteral("Контакты"), Qt::Window);
     // 756 x 480 outside, less the frame and the title bar of a usual desktop.
     resize(748, 453);
     ui::installTaskWindowRoutine(this);
 
-    makeReferencePane(QStringLiteral("Memo1"), FixedTexts::resourceText(QStringLiteral("contacts_departments")), true, this)
+    ui::makeReferencePane(QStringLiteral("Memo1"), ui::FixedTexts::resourceText(QStringLiteral("contacts_departments")), true, this)
         ->setGeometry(0, 0, 369, 441);
-    makeReferencePane(QStringLiteral("Memo2"), FixedTexts::resourceText(QStringLiteral("contacts_offices")), true, this)
+    ui::makeReferencePane(QStringLiteral("Memo2"), ui::FixedTexts::resourceText(QStringLiteral("contacts_offices")), true, this)
         ->setGeometry(376, 0, 361, 441);
 }

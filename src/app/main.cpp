@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     prepareApplication(app);
     // The task windows follow the hub's first paint (see createHub()).
     createHub();
-    centerOnScreen(MainForm);
+    ui::centerOnScreen(MainForm);
     MainForm->show();
     const int code = QApplication::exec();
     destroyWindows();

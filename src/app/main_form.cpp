@@ -46,10 +46,10 @@ struct PictureEntry {
     const char *name;
     const char *resource;
     int left, top, width, height;
-    PictureBox::Scaling scaling;
+    ui::PictureBox::Scaling scaling;
 };
 
-using S = PictureBox::Scaling;
+using S = ui::PictureBox::Scaling;
 // In drawing order, back to front.
 const PictureEntry kPictures[] = {
     {"Image12", ":/pictures/image12.jpg", 0, 224, 257, 185, S::Fill},
@@ -92,7 +92,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // 11 px "MS Sans Serif" on the desktop the hub was drawn for.
     QFont font;
-    font.setFamilies(standInFamilies());
+    font.setFamilies(ui::standInFamilies());
     font.setPixelSize(11);
     setFont(font);
 
@@ -109,7 +109,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     createLabels(client);
     createMenu();
     createStatusBar();
-    setFixedClientSize(this, kClientWidth, kClientHeight);
+    ui::setFixedClientSize(this, kClientWidth, kClientHeight);
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
@@ -123,21 +123,21 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 void TMainForm::createPictures(QWidget *client)
 {
     for (const PictureEntry &entry : kPictures) {
-        auto *picture = new PictureBox(QString::fromLatin1(entry.name), QString::fromLatin1(entry.resource), entry.scaling, client);
+        auto *picture = new ui::PictureBox(QString::fromLatin1(entry.name), QString::fromLatin1(entry.resource), entry.scaling, client);
         picture->setGeometry(entry.left, entry.top, entry.width, entry.height);
     }
-    const auto picture = [client](const char *name) { return client->findChild<PictureBox *>(QString::fromLatin1(name)); };
-    connect(picture("Image5"), &PictureBox::clicked, this, &TMainForm::Image5Click);
-    connect(picture("Image1"), &PictureBox::clicked, this, &TMainForm::Image1Click);
-    connect(picture("Image4"), &PictureBox::clicked, this, &TMainForm::Image4Click);
-    connect(picture("Image10"), &PictureBox::clicked, this, &TMainForm::Image10Click);
+    const auto picture = [client](const char *name) { return client->findChild<ui::PictureBox *>(QString::fromLatin1(name)); };
+    connect(picture("Image5"), &ui::PictureBox::clicked, this, &TMainForm::Image5Click);
+    connect(picture("Image1"), &ui::PictureBox::clicked, this, &TMainForm::Image1Click);
+    connect(picture("Image4"), &ui::PictureBox::clicked, this, &TMainForm::Image4Click);
+    connect(picture("Image10"), &ui::PictureBox::clicked, this, &TMainForm::Image10Click);
 }
 
 void TMainForm::createLabels(QWidget *client)
 {
     // "MS Reference Sans Serif" on the desktop the hub was drawn for.
     QFont font;
-    font.setFamilies(standInFamilies());
+    font.setFamilies(ui::standInFamilies());
     font.setPixelSize(19);
     font.setBold(true);
     font.setItalic(true);
@@ -221,7 +221,7 @@ void TMainForm::createStatusBar()
 void TMainForm::FormCreate()
 {
     m_panels[1]->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    m_panels[2]->setText(FixedTexts::slogan());
+    m_panels[2]->setText(ui::FixedTexts::slogan());
     m_panels[3]->setText(QStringLiteral("Сайт Компании:  ") + MakerInfo::webSite());
 }
 
@@ -274,11 +274,11 @@ void TMainForm::N14Click() { Image4Click(); }
 // over as a workbook, the hub staying as it is.
 void TMainForm::N45Click()
 {
-    const QString path = FileDialogs::getOpenFileName(this, QStringLiteral("Список|*.csv"), QStringLiteral("csv"));
+    const QString path = ui::FileDialogs::getOpenFileName(this, QStringLiteral("Список|*.csv"), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     TExcelApplication connection;
-    ReportAction::runWorkbook(connection, [&path] {
+    ui::ReportAction::runWorkbook(connection, [&path] {
         const selection::ListFile file = selection::readListFile(path);
         if (!file.error.isEmpty())
             throw std::runtime_error(QString(oneLineText(path) + QStringLiteral(": ") + file.error).toStdString());
@@ -291,7 +291,7 @@ void TMainForm::N2Click() { openTaskWindow(taskWindow(OprList), TOprList::plateE
 void TMainForm::N44Click() { openTaskWindow(taskWindow(TexOb)); }
 void TMainForm::N10Click() { openTaskWindow(taskWindow(Kontakt)); }
 void TMainForm::N5Click() { openTaskWindow(taskWindow(InfoForm)); }
-void TMainForm::N11Click() { Messages::show(AppInfo::versionMessage()); }
+void TMainForm::N11Click() { ui::Messages::show(ui::AppInfo::versionMessage()); }
 void TMainForm::N9Click() { close(); }
 
 void TMainForm::closeEvent(QCloseEvent *event)

@@ -22,10 +22,10 @@ void prepareApplication(QApplication &app)
     // The program is made for Russian regional settings: decimal comma,
     // dd.MM.yyyy dates. Every number and date goes through QLocale().
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    QApplication::setApplicationName(AppInfo::title());
+    QApplication::setApplicationName(ui::AppInfo::title());
     // Where a window names a font of the desktop it was drawn for, it gets
     // the face that stands in for it (the hub names that face directly).
-    const QStringList closest = standInFamilies();
+    const QStringList closest = ui::standInFamilies();
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), closest);
     QFont::insertSubstitutions(QStringLiteral("MS Reference Sans Serif"), closest);
     // Qt's own texts (file dialogs, message box buttons) in Russian too.
@@ -42,7 +42,7 @@ void prepareApplication(QApplication &app)
     installDesktopLauncher();
     // A spreadsheet application that fails soon after it was handed a report
     // is reported with the report's file, so the work is not lost.
-    spreadsheet::setLaunchFailureHandler([](const QString &message) { ErrorReport::show(message); });
+    spreadsheet::setLaunchFailureHandler([](const QString &message) { ui::ErrorReport::show(message); });
     // Desktops match the windows to the menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvit.podbor"));
     TExcelApplication::removeOldReports();

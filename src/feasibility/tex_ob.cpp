@@ -39,7 +39,7 @@ const QString blankSuffix = QStringLiteral("teo");
 
 TTexOb::TTexOb(QWidget *parent) : QMainWindow(parent)
 {
-    setUpSecondaryWindow(this, QStringLiteral("TexOb"), QStringLiteral("Технико-экономическое обоснование"), Qt::Window);
+    ui::setUpSecondaryWindow(this, QStringLiteral("TexOb"), QStringLiteral("Технико-экономическое обоснование"), Qt::Window);
 
     createMenu();
     auto *client = new QWidget(this);
@@ -48,7 +48,7 @@ TTexOb::TTexOb(QWidget *parent) : QMainWindow(parent)
     createLeftColumn(client);
     createHeatingGroup(client);
     createHotWaterGroup(client);
-    setFixedClientSize(this, 953, 427);
+    ui::setFixedClientSize(this, 953, 427);
     ui::installTaskWindowRoutine(this);
 
     // The object name is one line: a pasted line break or other control
@@ -115,7 +115,7 @@ bool TTexOb::ReadData()
 {
     if (readTeoInputs(inputTexts(), ComboBox3->currentIndex(), TeoBlank))
         return true;
-    Messages::show(feasibility::conversionMessage());
+    ui::Messages::show(feasibility::conversionMessage());
     return false;
 }
 
@@ -136,9 +136,9 @@ void TTexOb::Button2Click()
         m_shownPayback = study.payback;
     }
     if (!study.message.isEmpty())
-        Messages::show(study.message);
+        ui::Messages::show(study.message);
     if (study.error)
-        ErrorReport::show(MathError(*study.error).text());
+        ui::ErrorReport::show(MathError(*study.error).text());
 }
 
 void TTexOb::setChoiceQuietly(int choice)
@@ -156,21 +156,21 @@ void TTexOb::N2Click()
     const auto restoreChoice = qScopeGuard([this, choice] { setChoiceQuietly(choice); });
 
     if (!ReadData()) {
-        Messages::show(QStringLiteral("Не удалось сохранить. Неправильный ввод данных."));
+        ui::Messages::show(QStringLiteral("Не удалось сохранить. Неправильный ввод данных."));
         return;
     }
-    const QString path = FileDialogs::getSaveFileName(this, blankFilter, blankSuffix);
+    const QString path = ui::FileDialogs::getSaveFileName(this, blankFilter, blankSuffix);
     if (path.isEmpty())
         return;
-    ErrorReport::guarded([&path] { saveBlankFile(path, TeoBlank); });
+    ui::ErrorReport::guarded([&path] { saveBlankFile(path, TeoBlank); });
 }
 
 void TTexOb::N3Click()
 {
-    const QString path = FileDialogs::getOpenFileName(this, blankFilter, blankSuffix);
+    const QString path = ui::FileDialogs::getOpenFileName(this, blankFilter, blankSuffix);
     if (path.isEmpty())
         return;
-    ErrorReport::guarded([this, &path] {
+    ui::ErrorReport::guarded([this, &path] {
         TeoBlank = loadBlankFile(path);
         fillControls(TeoBlank);
     });
@@ -212,20 +212,20 @@ QStringList TTexOb::paneLines() const
 void TTexOb::Button1Click()
 {
     if (Memo1->document()->isEmpty()) {
-        Messages::show(QStringLiteral("Расчитайте ТЭО."));
+        ui::Messages::show(QStringLiteral("Расчитайте ТЭО."));
         return;
     }
-    ReportAction::runWorkbook(XLApp,
+    ui::ReportAction::runWorkbook(XLApp,
                               [this] { return teoWorkbookReport(paneLines(), TeoBlank.ObjectName, m_shownPayback); });
 }
 
 void TTexOb::N6Click()
 {
-    const QStringList paths = FileDialogs::getOpenFileNames(this, blankFilter, blankSuffix);
+    const QStringList paths = ui::FileDialogs::getOpenFileNames(this, blankFilter, blankSuffix);
     if (paths.isEmpty())
         return;
     // The window's inputs and pane stay as they are: the blanks are studied on their own.
-    ReportAction::runWorkbook(XLApp, [&paths] {
+    ui::ReportAction::runWorkbook(XLApp, [&paths] {
         const QList<SummaryRow> rows = feasibility::studyBlanks(feasibility::readSummarySources(paths));
         return feasibility::summaryReport(rows, feasibility::summaryTotals(rows), QDateTime::currentDateTime());
     });

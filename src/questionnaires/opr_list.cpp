@@ -30,8 +30,8 @@ QString TOprList::plateExchangerCaption() { return QStringLiteral("Опросн�
 
 TOprList::TOprList(QWidget *parent) : QDialog(parent)
 {
-    setUpSecondaryWindow(this, QStringLiteral("OprList"), QStringLiteral("Заполнение опросного листа"), Qt::Dialog);
-    setFixedClientSize(this, kClientWidth, kClientHeight);
+    ui::setUpSecondaryWindow(this, QStringLiteral("OprList"), QStringLiteral("Заполнение опросного листа"), Qt::Dialog);
+    ui::setFixedClientSize(this, kClientWidth, kClientHeight);
     ui::installTaskWindowRoutine(this);
 
     // Stacked in this order; only the presented one is visible.
@@ -91,10 +91,10 @@ void TOprList::ComboBox19Change() { Panel3->Edit46->setEnabled(Panel3->ComboBox1
 void TOprList::writeQuestionnaire(const QList<int> &dropDownIndices, const std::function<spreadsheet::SheetReport()> &buildReport)
 {
     if (!allDropDownsChosen(dropDownIndices)) {
-        Messages::show(incompleteChoiceMessage(), Messages::Icon::Information);
+        ui::Messages::show(incompleteChoiceMessage(), ui::Messages::Icon::Information);
         return;
     }
-    ReportAction::run(XLApp, buildReport);
+    ui::ReportAction::run(XLApp, buildReport);
 }
 
 void TOprList::Button1Click()

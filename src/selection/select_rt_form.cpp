@@ -38,7 +38,7 @@ using ui::makePickList;
 
 TSelectRtForm::TSelectRtForm(QWidget *parent) : QMainWindow(parent)
 {
-    setUpSecondaryWindow(this, QStringLiteral("SelectRtForm"), selection::captionOf(SelectionVariant::ShutOffValve),
+    ui::setUpSecondaryWindow(this, QStringLiteral("SelectRtForm"), selection::captionOf(SelectionVariant::ShutOffValve),
                          Qt::Window);
 
     auto *client = new QWidget(this);
@@ -55,7 +55,7 @@ TSelectRtForm::TSelectRtForm(QWidget *parent) : QMainWindow(parent)
     bar->addAction(N4);
     connect(N4, &QAction::triggered, this, &TSelectRtForm::N4Click);
 
-    setFixedClientSize(this, kClientWidth, kClientHeight);
+    ui::setFixedClientSize(this, kClientWidth, kClientHeight);
     // Unlike the others, it opens in the middle of the screen.
     ui::installTaskWindowRoutine(this, ui::Placement::OnScreen);
 }
@@ -67,10 +67,10 @@ void TSelectRtForm::createControls(QWidget *client)
     ComboBox6 = makePickList(client, "ComboBox6", selection::regulatorRanges().items(), {8, 328, 489, 21});
 
     const QRect fullPane(0, 0, 505, 417);
-    Memo1 = makePane(client, "Memo1", FixedTexts::resourceText(QStringLiteral("selection_hydro_elevator")), true, fullPane);
-    Memo3 = makePane(client, "Memo3", FixedTexts::resourceText(QStringLiteral("selection_shut_off_valve")), true, fullPane);
-    Memo4 = makePane(client, "Memo4", FixedTexts::resourceText(QStringLiteral("selection_mixing_valve")), true, fullPane);
-    Memo5 = makePane(client, "Memo5", FixedTexts::resourceText(QStringLiteral("selection_regulator")), false,
+    Memo1 = makePane(client, "Memo1", ui::FixedTexts::resourceText(QStringLiteral("selection_hydro_elevator")), true, fullPane);
+    Memo3 = makePane(client, "Memo3", ui::FixedTexts::resourceText(QStringLiteral("selection_shut_off_valve")), true, fullPane);
+    Memo4 = makePane(client, "Memo4", ui::FixedTexts::resourceText(QStringLiteral("selection_mixing_valve")), true, fullPane);
+    Memo5 = makePane(client, "Memo5", ui::FixedTexts::resourceText(QStringLiteral("selection_regulator")), false,
                      {0, 0, 505, 281});
     hideDescriptionPanes();
 
@@ -208,7 +208,7 @@ void TSelectRtForm::Button1Click()
     const SizingActionResult result = selection::runSizingAction(formValues());
     Memo2->setPlainText(result.lines.join(u'\n'));
     if (!result.message.isEmpty())
-        Messages::show(result.message);
+        ui::Messages::show(result.message);
 }
 
 QStringList TSelectRtForm::resultLines() const
@@ -237,5 +237,5 @@ void TSelectRtForm::Button2Click()
     sources.resistanceUnit = ComboBox1->currentText();
     sources.resultLines = resultLines();
     sources.madeAt = QDateTime::currentDateTime();
-    ReportAction::run(XLApp, [&sources] { return selection::buildSizingReport(sources); });
+    ui::ReportAction::run(XLApp, [&sources] { return selection::buildSizingReport(sources); });
 }

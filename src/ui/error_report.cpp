@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+namespace ui {
+
 namespace {
 ErrorReport::Handler &handler()
 {
@@ -39,3 +41,5 @@ void ErrorReport::guarded(const std::function<void()> &action)
         show(QStringLiteral("Неизвестная ошибка"));
     }
 }
+
+} // namespace ui

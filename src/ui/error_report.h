@@ -9,6 +9,8 @@
 #include <exception>
 #include <functional>
 
+namespace ui {
+
 namespace ErrorReport {
 void show(const QString &errorText);
 
@@ -22,3 +24,5 @@ void setHandler(Handler handler);
 // Runs an action and reports any exception it throws.
 void guarded(const std::function<void()> &action);
 } // namespace ErrorReport
+
+} // namespace ui

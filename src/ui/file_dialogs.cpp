@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace ui {
+
 namespace {
 FileDialogs::Handler &handler()
 {
@@ -194,3 +196,5 @@ QString FileDialogs::getSaveFileName(QWidget *parent, const QString &filter, con
 {
     return runDialog(Kind::Save, parent, filter, defaultSuffix);
 }
+
+} // namespace ui

@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace ui {
+
 namespace FileDialogs {
 enum class Kind { Open, Save, OpenSeveral };
 
@@ -33,3 +35,5 @@ void setHandler(Handler handler);
 using SeveralHandler = std::function<QStringList(const QString &filter, const QString &defaultSuffix)>;
 void setSeveralHandler(SeveralHandler handler);
 } // namespace FileDialogs
+
+} // namespace ui

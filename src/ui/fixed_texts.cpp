@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+namespace ui {
+
 QString FixedTexts::slogan()
 {
     return QStringLiteral("   Мы системно решаем вопросы экономного теплоснабжения и диспетчиризации на Ваших объектах.");
@@ -17,3 +19,5 @@ QString FixedTexts::resourceText(const QString &name)
         text.chop(1);
     return text;
 }
+
+} // namespace ui

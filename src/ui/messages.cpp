@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+namespace ui {
+
 namespace {
 Messages::Handler &handler()
 {
@@ -25,3 +27,5 @@ void Messages::show(const QString &text, Icon icon)
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
+
+} // namespace ui

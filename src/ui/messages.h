@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+namespace ui {
+
 namespace Messages {
 // Most messages carry no icon; a few are marked as information.
 enum class Icon { None, Information };
@@ -16,3 +18,5 @@ using Handler = std::function<void(const QString &text, Icon icon)>;
 // An empty handler restores the real message box.
 void setHandler(Handler handler);
 } // namespace Messages
+
+} // namespace ui

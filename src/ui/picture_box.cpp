@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace ui {
+
 PictureBox::PictureBox(const QString &objectName, const QString &resource, Scaling scaling, QWidget *parent)
     : QWidget(parent), m_resource(resource), m_scaling(scaling)
 {
@@ -86,3 +88,5 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT clicked();
     QWidget::mouseReleaseEvent(event);
 }
+
+} // namespace ui

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+namespace ui {
+
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -44,3 +46,5 @@ private:
     mutable QPixmap m_pixmap;
     mutable bool m_unreadable = false;
 };
+
+} // namespace ui

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+namespace ui {
+
 namespace {
 const char *const naturalSizeProperty = "podborNaturalSize";
 const char *const scrollAreaName = "ScreenFitScrollArea";
@@ -185,3 +187,5 @@ void setFixedClientSize(QWidget *window, int width, int height)
         menuHeight = mainWindow->menuWidget()->sizeHint().height();
     window->setFixedSize(width, height + menuHeight);
 }
+
+} // namespace ui

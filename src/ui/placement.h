@@ -1,6 +1,8 @@
 #pragma once
 class QWidget;
 
+namespace ui {
+
 // Centres a top-level window on the screen the hub is on (or the primary one).
 void centerOnScreen(QWidget *window);
 // Centres a top-level window over another window.
@@ -14,3 +16,5 @@ void setFixedClientSize(QWidget *window, int width, int height);
 // shows its content in a scroll area, so every control can still be reached.
 // A window that fits keeps its size and layout untouched.
 void fitOnScreen(QWidget *window);
+
+} // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/reference_pane.h"
 
+namespace ui {
+
 QPlainTextEdit *makeReferencePane(const QString &objectName, const QString &text, bool verticalScrollBar, QWidget *parent)
 {
     auto *pane = new QPlainTextEdit(parent);
@@ -12,3 +14,5 @@ QPlainTextEdit *makeReferencePane(const QString &objectName, const QString &text
     pane->setHorizontalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     return pane;
 }
+
+} // namespace ui

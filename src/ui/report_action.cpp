@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCursor>
 
+namespace ui {
+
 namespace {
 class BusyCursor {
 public:
@@ -31,3 +33,5 @@ void ReportAction::runWorkbook(TExcelApplication &connection, const std::functio
         connection.writeWorkbookReport(build());
     });
 }
+
+} // namespace ui

@@ -10,8 +10,12 @@
 
 class TExcelApplication;
 
+namespace ui {
+
 namespace ReportAction {
 void run(TExcelApplication &connection, const std::function<spreadsheet::SheetReport()> &build);
 // The same for a report with further sheets; what build throws is reported too.
 void runWorkbook(TExcelApplication &connection, const std::function<spreadsheet::WorkbookReport()> &build);
 } // namespace ReportAction
+
+} // namespace ui

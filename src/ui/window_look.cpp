@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace ui {
+
 QStringList standInFamilies()
 {
     return {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")};
@@ -22,3 +24,5 @@ void setUpSecondaryWindow(QWidget *window, const QString &objectName, const QStr
     font.setPointSize(8);
     window->setFont(font);
 }
+
+} // namespace ui

@@ -7,6 +7,8 @@
 class QString;
 class QWidget;
 
+namespace ui {
+
 // The installed face that stands in for the desktop fonts the windows were
 // drawn for ("MS Sans Serif", "MS Reference Sans Serif"): the condensed face
 // comes closest to their metrics, so texts fit the fixed control sizes.
@@ -17,3 +19,5 @@ QStringList standInFamilies();
 // button in its title bar and gives it the 8 pt "MS Sans Serif" its controls
 // were placed for. `frame` is Qt::Window or Qt::Dialog.
 void setUpSecondaryWindow(QWidget *window, const QString &objectName, const QString &caption, Qt::WindowType frame);
+
+} // namespace ui

@@ -47,7 +47,7 @@ void TestAppServices::fullStop()
     QFETCH(QString, text);
     QFETCH(QString, shown);
     CapturedDialogs dialogs;
-    ErrorReport::show(text);
+    ui::ErrorReport::show(text);
     QCOMPARE(dialogs.errors, QStringList{shown});
 }
 
@@ -55,12 +55,12 @@ void TestAppServices::guardedReportsAndStops()
 {
     CapturedDialogs dialogs;
     bool after = false;
-    ErrorReport::guarded([&] {
+    ui::ErrorReport::guarded([&] {
         Checked zero = 0.0;
         Checked r = Checked(1.0) / zero;
         after = r.value() > 0;
     });
-    ErrorReport::guarded([] { throw std::runtime_error("Не удалось открыть файл"); });
+    ui::ErrorReport::guarded([] { throw std::runtime_error("Не удалось открыть файл"); });
     QVERIFY(!after);
     QCOMPARE(dialogs.errors, (QStringList{u"Floating point division by zero."_qs, u"Не удалось открыть файл."_qs}));
     QVERIFY(dialogs.messages.isEmpty());
@@ -70,21 +70,21 @@ void TestAppServices::guardedPassesWhenNothingFails()
 {
     CapturedDialogs dialogs;
     int runs = 0;
-    ErrorReport::guarded([&] { ++runs; });
+    ui::ErrorReport::guarded([&] { ++runs; });
     QCOMPARE(runs, 1);
     QVERIFY(dialogs.errors.isEmpty());
 }
 
 void TestAppServices::qtFilter()
 {
-    QCOMPARE(FileDialogs::toQtFilter(u"Файл ТЭО|*.teo|Все файлы|*.*"_qs), u"Файл ТЭО (*.teo);;Все файлы (*.*)"_qs);
+    QCOMPARE(ui::FileDialogs::toQtFilter(u"Файл ТЭО|*.teo|Все файлы|*.*"_qs), u"Файл ТЭО (*.teo);;Все файлы (*.*)"_qs);
     CapturedDialogs dialogs;
     dialogs.fileAnswers << u"/tmp/x.teo"_qs;
-    QCOMPARE(FileDialogs::getSaveFileName(nullptr, u"Файл ТЭО|*.teo"_qs, u"teo"_qs), u"/tmp/x.teo"_qs);
-    QCOMPARE(FileDialogs::getOpenFileName(nullptr, u"Файл ТЭО|*.teo"_qs, u"teo"_qs), QString());
+    QCOMPARE(ui::FileDialogs::getSaveFileName(nullptr, u"Файл ТЭО|*.teo"_qs, u"teo"_qs), u"/tmp/x.teo"_qs);
+    QCOMPARE(ui::FileDialogs::getOpenFileName(nullptr, u"Файл ТЭО|*.teo"_qs, u"teo"_qs), QString());
     QCOMPARE(dialogs.fileRequests.size(), 2);
-    QCOMPARE(dialogs.fileRequests[0].kind, FileDialogs::Kind::Save);
-    QCOMPARE(dialogs.fileRequests[1].kind, FileDialogs::Kind::Open);
+    QCOMPARE(dialogs.fileRequests[0].kind, ui::FileDialogs::Kind::Save);
+    QCOMPARE(dialogs.fileRequests[1].kind, ui::FileDialogs::Kind::Open);
 }
 
 void TestAppServices::regionalSettings()
@@ -107,19 +107,19 @@ void TestAppServices::programIcon()
 // another file (Qt reads quotes as separators of several names).
 void TestAppServices::typedNameIsTheFileUsed_data()
 {
-    QTest::addColumn<FileDialogs::Kind>("kind");
+    QTest::addColumn<ui::FileDialogs::Kind>("kind");
     QTest::addColumn<QString>("typed"); // relative to a folder holding both files below
     QTest::addColumn<bool>("refused");
-    QTest::newRow("open: quote in the name") << FileDialogs::Kind::Open << u"quo'te\"s.teo"_qs << true;
-    QTest::newRow("open: quoted name") << FileDialogs::Kind::Open << u"\"s.teo\""_qs << true;
-    QTest::newRow("open: plain name") << FileDialogs::Kind::Open << u"s.teo"_qs << false;
-    QTest::newRow("save: quote in the name") << FileDialogs::Kind::Save << u"new\"s.teo"_qs << true;
-    QTest::newRow("save: plain new name") << FileDialogs::Kind::Save << u"new.teo"_qs << false;
+    QTest::newRow("open: quote in the name") << ui::FileDialogs::Kind::Open << u"quo'te\"s.teo"_qs << true;
+    QTest::newRow("open: quoted name") << ui::FileDialogs::Kind::Open << u"\"s.teo\""_qs << true;
+    QTest::newRow("open: plain name") << ui::FileDialogs::Kind::Open << u"s.teo"_qs << false;
+    QTest::newRow("save: quote in the name") << ui::FileDialogs::Kind::Save << u"new\"s.teo"_qs << true;
+    QTest::newRow("save: plain new name") << ui::FileDialogs::Kind::Save << u"new.teo"_qs << false;
 }
 
 void TestAppServices::typedNameIsTheFileUsed()
 {
-    QFETCH(FileDialogs::Kind, kind);
+    QFETCH(ui::FileDialogs::Kind, kind);
     QFETCH(QString, typed);
     QFETCH(bool, refused);
     QTemporaryDir dir;
@@ -128,7 +128,7 @@ void TestAppServices::typedNameIsTheFileUsed()
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     CapturedDialogs dialogs;
-    FileDialogs::setHandler({}); // the real dialog, answered below
+    ui::FileDialogs::setHandler({}); // the real dialog, answered below
 
     bool stayedOpen = false;
     QTimer answer;
@@ -145,9 +145,9 @@ void TestAppServices::typedNameIsTheFileUsed()
             dialog->reject();
     });
     answer.start();
-    const QString chosen = kind == FileDialogs::Kind::Open
-                               ? FileDialogs::getOpenFileName(nullptr, u"Файл ТЭО|*.teo"_qs, u"teo"_qs)
-                               : FileDialogs::getSaveFileName(nullptr, u"Файл ТЭО|*.teo"_qs, u"teo"_qs);
+    const QString chosen = kind == ui::FileDialogs::Kind::Open
+                               ? ui::FileDialogs::getOpenFileName(nullptr, u"Файл ТЭО|*.teo"_qs, u"teo"_qs)
+                               : ui::FileDialogs::getSaveFileName(nullptr, u"Файл ТЭО|*.teo"_qs, u"teo"_qs);
     QCOMPARE(stayedOpen, refused);
     if (refused) {
         QCOMPARE(chosen, QString());
@@ -196,8 +196,8 @@ void TestAppServices::severalFilesAreTheFilesNamed()
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     CapturedDialogs dialogs;
-    FileDialogs::setHandler({}); // the real dialog, answered below
-    FileDialogs::setSeveralHandler({});
+    ui::FileDialogs::setHandler({}); // the real dialog, answered below
+    ui::FileDialogs::setSeveralHandler({});
 
     bool stayedOpen = false;
     bool focused = typed.isEmpty();
@@ -229,7 +229,7 @@ void TestAppServices::severalFilesAreTheFilesNamed()
             dialog->reject();
     });
     answer.start();
-    QStringList got = FileDialogs::getOpenFileNames(nullptr, u"Файл ТЭО|*.teo|Все файлы|*.*"_qs, u"teo"_qs);
+    QStringList got = ui::FileDialogs::getOpenFileNames(nullptr, u"Файл ТЭО|*.teo|Все файлы|*.*"_qs, u"teo"_qs);
     QVERIFY2(focused, "the name field did not take the focus");
     QCOMPARE(stayedOpen, chosen.isEmpty());
     if (chosen.isEmpty()) {

@@ -70,7 +70,7 @@ QList<QWidget *> TestHub::visibleTaskWindows() const
 
 void TestHub::clickTrigger(const QString &trigger)
 {
-    if (auto *picture = MainForm->findChild<PictureBox *>(trigger)) {
+    if (auto *picture = MainForm->findChild<ui::PictureBox *>(trigger)) {
         QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(5, 5));
         return;
     }
@@ -146,7 +146,7 @@ void TestHub::pictures_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("box");
     QTest::addColumn<int>("scaling");
-    using S = PictureBox::Scaling;
+    using S = ui::PictureBox::Scaling;
     const auto row = [](const char *name, int l, int t, int w, int h, S s) {
         QTest::newRow(name) << QString::fromLatin1(name) << QRect(l, t, w, h) << int(s);
     };
@@ -169,7 +169,7 @@ void TestHub::pictures()
     QFETCH(QString, name);
     QFETCH(QRect, box);
     QFETCH(int, scaling);
-    auto *picture = MainForm->centralWidget()->findChild<PictureBox *>(name);
+    auto *picture = MainForm->centralWidget()->findChild<ui::PictureBox *>(name);
     QVERIFY(picture);
     QCOMPARE(picture->geometry(), box);
     QCOMPARE(int(picture->scaling()), scaling);
@@ -180,16 +180,16 @@ void TestHub::pictures()
     const QSize source = picture->pixmap().size();
     QCOMPARE(drawn.topLeft(), QPoint(0, 0));
     QVERIFY(drawn.width() <= box.width() && drawn.height() <= box.height());
-    switch (PictureBox::Scaling(scaling)) {
-    case PictureBox::Scaling::Fill:
+    switch (ui::PictureBox::Scaling(scaling)) {
+    case ui::PictureBox::Scaling::Fill:
         QCOMPARE(drawn.size(), box.size());
         break;
-    case PictureBox::Scaling::Fit:
+    case ui::PictureBox::Scaling::Fit:
         QVERIFY(drawn.width() == box.width() || drawn.height() == box.height());
         QVERIFY(qAbs(drawn.width() * source.height() - drawn.height() * source.width())
                 <= qMax(source.width(), source.height()));
         break;
-    case PictureBox::Scaling::Shrink:
+    case ui::PictureBox::Scaling::Shrink:
         if (source.width() <= box.width() && source.height() <= box.height())
             QCOMPARE(drawn.size(), source);
         else
@@ -204,15 +204,15 @@ void TestHub::labelsAreRedBoldItalicAndAbovePictures()
     qsizetype lastPicture = -1;
     qsizetype firstLabel = children.size();
     for (qsizetype i = 0; i < children.size(); ++i) {
-        if (qobject_cast<PictureBox *>(children[i]))
+        if (qobject_cast<ui::PictureBox *>(children[i]))
             lastPicture = i;
         else if (qobject_cast<QLabel *>(children[i]))
             firstLabel = qMin(firstLabel, i);
     }
     QVERIFY(lastPicture < firstLabel); // labels are drawn over the pictures
-    QCOMPARE(children.indexOf(MainForm->findChild<PictureBox *>(u"Image12"_qs)), 0);
-    QVERIFY(children.indexOf(MainForm->findChild<PictureBox *>(u"Image9"_qs))
-            > children.indexOf(MainForm->findChild<PictureBox *>(u"Image7"_qs)));
+    QCOMPARE(children.indexOf(MainForm->findChild<ui::PictureBox *>(u"Image12"_qs)), 0);
+    QVERIFY(children.indexOf(MainForm->findChild<ui::PictureBox *>(u"Image9"_qs))
+            > children.indexOf(MainForm->findChild<ui::PictureBox *>(u"Image7"_qs)));
 
     const QList<std::pair<QString, QPoint>> positions = {
         {u"Label1"_qs, {88, 0}},    {u"Label2"_qs, {168, 32}},  {u"Label3"_qs, {256, 72}},
@@ -324,7 +324,7 @@ void TestHub::versionMessage()
 {
     clickTrigger(u"N11"_qs);
     QCOMPARE(m_fixture.dialogs().messages, QStringList{u"Версия программы 2.03. Дата создания 01.07.2013"_qs});
-    QCOMPARE(m_fixture.dialogs().messageIcons, QList<Messages::Icon>{Messages::Icon::None});
+    QCOMPARE(m_fixture.dialogs().messageIcons, QList<ui::Messages::Icon>{ui::Messages::Icon::None});
     QVERIFY(MainForm->isEnabled());
 }
 

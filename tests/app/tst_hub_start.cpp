@@ -70,7 +70,7 @@ QWidget *TestHubStart::taskWindow(const QString &name)
 // A picture is clicked with the mouse, a menu item is chosen.
 void TestHubStart::trigger(const QString &name)
 {
-    if (auto *picture = MainForm->findChild<PictureBox *>(name)) {
+    if (auto *picture = MainForm->findChild<ui::PictureBox *>(name)) {
         QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(5, 5));
         return;
     }
@@ -199,7 +199,7 @@ void TestHubStart::picturesDecodedAtTheirShownSize_data()
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QSize>("box");
     QTest::addColumn<int>("scaling");
-    using S = PictureBox::Scaling;
+    using S = ui::PictureBox::Scaling;
     const auto row = [](const char *name, const char *file, int w, int h, S s) {
         QTest::newRow(name) << QString::fromLatin1(name) << QStringLiteral(":/pictures/%1").arg(QLatin1String(file))
                             << QSize(w, h) << int(s);
@@ -227,7 +227,7 @@ void TestHubStart::picturesDecodedAtTheirShownSize()
 
     MainForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(MainForm));
-    auto *picture = MainForm->findChild<PictureBox *>(name);
+    auto *picture = MainForm->findChild<ui::PictureBox *>(name);
     QVERIFY(picture);
     QCOMPARE(picture->size(), box);
 
@@ -236,14 +236,14 @@ void TestHubStart::picturesDecodedAtTheirShownSize()
     QVERIFY(stored.isValid());
     QCOMPARE(picture->sourceSize(), stored);
     QSize shown = stored;
-    switch (PictureBox::Scaling(scaling)) {
-    case PictureBox::Scaling::Fill:
+    switch (ui::PictureBox::Scaling(scaling)) {
+    case ui::PictureBox::Scaling::Fill:
         shown = box;
         break;
-    case PictureBox::Scaling::Fit:
+    case ui::PictureBox::Scaling::Fit:
         shown = stored.scaled(box, Qt::KeepAspectRatio);
         break;
-    case PictureBox::Scaling::Shrink:
+    case ui::PictureBox::Scaling::Shrink:
         if (stored.width() > box.width() || stored.height() > box.height())
             shown = stored.scaled(box, Qt::KeepAspectRatio);
         break;

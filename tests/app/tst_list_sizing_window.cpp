@@ -95,7 +95,7 @@ void TestListSizingWindow::listSizedAndHandedOver()
     listItem()->trigger();
 
     QCOMPARE(dialogs.fileRequests.size(), 1);
-    QCOMPARE(dialogs.fileRequests[0].kind, FileDialogs::Kind::Open);
+    QCOMPARE(dialogs.fileRequests[0].kind, ui::FileDialogs::Kind::Open);
     QCOMPARE(dialogs.fileRequests[0].filter, u"Список|*.csv"_s);
     QCOMPARE(dialogs.errors, QStringList());
     QCOMPARE(dialogs.messages, QStringList());

@@ -91,10 +91,10 @@ void TestReferenceWindows::aboutWindow()
     QCOMPARE(window->maximumSize(), QSize(937, 441));
     QVERIFY(!window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 
-    auto *picture = window->findChild<PictureBox *>(u"Image1"_qs);
+    auto *picture = window->findChild<ui::PictureBox *>(u"Image1"_qs);
     QVERIFY(picture && !picture->pixmap().isNull());
     QCOMPARE(picture->geometry(), QRect(0, 0, 417, 281));
-    QCOMPARE(picture->scaling(), PictureBox::Scaling::Fit);
+    QCOMPARE(picture->scaling(), ui::PictureBox::Scaling::Fit);
 
     const QList<std::tuple<const char *, QString, QRect>> labels = {
         {"Label1", u"Мы системно решаем вопросы экономного"_qs, QRect(16, 296, 391, 24)},

@@ -443,7 +443,7 @@ void TestTexOb::saveAndLoadRoundTrip()
         bool totalEnabled;
     };
     QList<DuringDialog> seen;
-    FileDialogs::setHandler([&](FileDialogs::Kind kind, const QString &filter, const QString &suffix) {
+    ui::FileDialogs::setHandler([&](ui::FileDialogs::Kind kind, const QString &filter, const QString &suffix) {
         dialogs.fileRequests.append({kind, filter, suffix});
         seen.append({combo(u"ComboBox3"_s)->currentIndex(), control(u"GroupBox2"_s)->isEnabled(),
                      control(u"Edit14"_s)->isEnabled()});
@@ -464,7 +464,7 @@ void TestTexOb::saveAndLoadRoundTrip()
     QCOMPARE(dialogs.messages, QStringList());
     QCOMPARE(dialogs.errors, QStringList());
     QCOMPARE(dialogs.fileRequests.size(), 1);
-    QCOMPARE(dialogs.fileRequests[0].kind, FileDialogs::Kind::Save);
+    QCOMPARE(dialogs.fileRequests[0].kind, ui::FileDialogs::Kind::Save);
     QCOMPARE(dialogs.fileRequests[0].filter, u"Файл ТЭО|*.teo|Все файлы|*.*"_s);
     QCOMPARE(dialogs.fileRequests[0].defaultSuffix, u"teo"_s);
     // Read as both systems, without the enabling of both systems.
@@ -492,7 +492,7 @@ void TestTexOb::saveAndLoadRoundTrip()
 
     trigger(u"N3"_s);
     QCOMPARE(dialogs.fileRequests.size(), 2);
-    QCOMPARE(dialogs.fileRequests[1].kind, FileDialogs::Kind::Open);
+    QCOMPARE(dialogs.fileRequests[1].kind, ui::FileDialogs::Kind::Open);
     QCOMPARE(dialogs.fileRequests[1].filter, u"Файл ТЭО|*.teo|Все файлы|*.*"_s);
     QCOMPARE(dialogs.errors, QStringList());
 
@@ -658,7 +658,7 @@ void TestTexOb::objectNameStaysOneLine()
         TTeoBlank blank = workedExampleBlank();
         blank.ObjectName = name;
         saveBlankFile(path, blank);
-        FileDialogs::setHandler([&](FileDialogs::Kind, const QString &, const QString &) { return path; });
+        ui::FileDialogs::setHandler([&](ui::FileDialogs::Kind, const QString &, const QString &) { return path; });
         trigger(u"N3"_s);
         QCOMPARE(dialogs.errors, QStringList());
     } else {
@@ -743,7 +743,7 @@ void TestTexOb::summaryOverChosenBlanks()
 
     trigger(u"N6"_s);
     QCOMPARE(dialogs.fileRequests.size(), 1);
-    QCOMPARE(dialogs.fileRequests[0].kind, FileDialogs::Kind::OpenSeveral);
+    QCOMPARE(dialogs.fileRequests[0].kind, ui::FileDialogs::Kind::OpenSeveral);
     QCOMPARE(dialogs.fileRequests[0].filter, u"Файл ТЭО|*.teo|Все файлы|*.*"_s);
     QCOMPARE(dialogs.fileRequests[0].defaultSuffix, u"teo"_s);
     QCOMPARE(dialogs.messages, QStringList());

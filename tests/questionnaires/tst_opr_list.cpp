@@ -651,7 +651,7 @@ void TestOprList::validation()
         before << box->currentIndex();
     click(button);
     QCOMPARE(m_fixture.dialogs().messages, QStringList{kIncomplete});
-    QCOMPARE(m_fixture.dialogs().messageIcons, QList<Messages::Icon>{Messages::Icon::Information});
+    QCOMPARE(m_fixture.dialogs().messageIcons, QList<ui::Messages::Icon>{ui::Messages::Icon::Information});
     QVERIFY(m_fixture.dialogs().errors.isEmpty());
     QVERIFY(m_reports.launched.isEmpty());
     QVERIFY(OprList->isVisible());
@@ -708,7 +708,7 @@ void TestOprList::busyCursorWhileTheReportIsWritten()
             throw SpreadsheetError(u"Не удалось открыть книгу"_qs);
     });
     int atErrorBox = -2;
-    ErrorReport::setHandler([&](const QString &) { atErrorBox = cursorShape(); });
+    ui::ErrorReport::setHandler([&](const QString &) { atErrorBox = cursorShape(); });
     open("N2");
     chooseAll(u"Panel2"_qs);
     click(u"Button2"_qs);

@@ -28,7 +28,7 @@ private Q_SLOTS:
 
         TExcelApplication XLApp;
         bool finished = false;
-        ErrorReport::guarded([&] {
+        ui::ErrorReport::guarded([&] {
             XLApp.writeReport({QStringLiteral("Подбор ЭВ"), {spreadsheet::Op::write(QStringLiteral("A1"), QStringLiteral("x"))}});
             finished = true;
         });

@@ -10,7 +10,7 @@
 #include <QStringList>
 
 struct FileDialogRequest {
-    FileDialogs::Kind kind;
+    ui::FileDialogs::Kind kind;
     QString filter;
     QString defaultSuffix;
 };
@@ -19,26 +19,26 @@ class CapturedDialogs {
 public:
     CapturedDialogs()
     {
-        Messages::setHandler([this](const QString &text, Messages::Icon icon) {
+        ui::Messages::setHandler([this](const QString &text, ui::Messages::Icon icon) {
             messages << text;
             messageIcons << icon;
         });
-        ErrorReport::setHandler([this](const QString &text) { errors << text; });
-        FileDialogs::setHandler([this](FileDialogs::Kind kind, const QString &filter, const QString &suffix) {
+        ui::ErrorReport::setHandler([this](const QString &text) { errors << text; });
+        ui::FileDialogs::setHandler([this](ui::FileDialogs::Kind kind, const QString &filter, const QString &suffix) {
             fileRequests.append({kind, filter, suffix});
             return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
         });
-        FileDialogs::setSeveralHandler([this](const QString &filter, const QString &suffix) {
-            fileRequests.append({FileDialogs::Kind::OpenSeveral, filter, suffix});
+        ui::FileDialogs::setSeveralHandler([this](const QString &filter, const QString &suffix) {
+            fileRequests.append({ui::FileDialogs::Kind::OpenSeveral, filter, suffix});
             return fileListAnswers.isEmpty() ? QStringList() : fileListAnswers.takeFirst();
         });
     }
     ~CapturedDialogs()
     {
-        Messages::setHandler({});
-        ErrorReport::setHandler({});
-        FileDialogs::setHandler({});
-        FileDialogs::setSeveralHandler({});
+        ui::Messages::setHandler({});
+        ui::ErrorReport::setHandler({});
+        ui::FileDialogs::setHandler({});
+        ui::FileDialogs::setSeveralHandler({});
     }
     CapturedDialogs(const CapturedDialogs &) = delete;
     CapturedDialogs &operator=(const CapturedDialogs &) = delete;
@@ -54,7 +54,7 @@ public:
     }
 
     QStringList messages;              // texts of message boxes, in order
-    QList<Messages::Icon> messageIcons; // their icons, in the same order
+    QList<ui::Messages::Icon> messageIcons; // their icons, in the same order
     QStringList errors;                // texts of error reports, as shown
     QList<FileDialogRequest> fileRequests;
     QStringList fileAnswers;           // what the next dialogs answer ("" = cancel)

@@ -20,7 +20,7 @@ public:
     [[nodiscard]] static bool createWindows()
     {
         ::createWindows();
-        centerOnScreen(MainForm); // as the program places it
+        ui::centerOnScreen(MainForm); // as the program places it
         MainForm->show();
         return QTest::qWaitForWindowExposed(MainForm);
     }
