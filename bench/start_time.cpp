@@ -58,9 +58,9 @@ int runChild(int argc, char **argv, long long startNs)
 {
     const double atMain = msSince(startNs);
     QApplication app(argc, argv);
-    prepareApplication(app);
+    app::prepareApplication(app);
     const double appReady = msSince(startNs);
-    createHub();
+    app::createHub();
     const double hubCreated = msSince(startNs);
 
     double painted = -1, ready = -1;
@@ -89,7 +89,7 @@ int runChild(int argc, char **argv, long long startNs)
     MainForm->show();
     const int code = QApplication::exec();
     app.removeEventFilter(&watch);
-    destroyWindows();
+    app::destroyWindows();
     if (code != 0 || painted < 0 || ready < 0)
         return 1;
     std::printf("%.3f %.3f %.3f %.3f %ld %.3f %ld\n", atMain, appReady, hubCreated, painted, paintedKb, ready, readyKb);

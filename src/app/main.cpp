@@ -13,12 +13,12 @@ int main(int argc, char *argv[])
         return *code;
 
     QApplication app(argc, argv);
-    prepareApplication(app);
-    // The task windows follow the hub's first paint (see createHub()).
-    createHub();
+    app::prepareApplication(app);
+    // The task windows follow the hub's first paint (see app::createHub()).
+    app::createHub();
     ui::centerOnScreen(MainForm);
     MainForm->show();
     const int code = QApplication::exec();
-    destroyWindows();
+    app::destroyWindows();
     return code;
 }

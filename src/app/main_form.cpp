@@ -255,7 +255,7 @@ namespace {
 template <typename Window>
 QWidget *taskWindow(Window *const &window)
 {
-    ensureTaskWindows();
+    app::ensureTaskWindows();
     return window;
 }
 } // namespace
@@ -301,7 +301,7 @@ void TMainForm::closeEvent(QCloseEvent *event)
     // lose what the user is typing there. The open window comes forward.
     if (!isEnabled()) {
         event->ignore();
-        if (QWidget *open = visibleTaskWindow()) {
+        if (QWidget *open = app::visibleTaskWindow()) {
             open->raise();
             open->activateWindow();
         }

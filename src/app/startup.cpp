@@ -17,7 +17,7 @@
 #include <QLocale>
 #include <QStringList>
 
-void prepareApplication(QApplication &app)
+void app::prepareApplication(QApplication &app)
 {
     // The program is made for Russian regional settings: decimal comma,
     // dd.MM.yyyy dates. Every number and date goes through QLocale().

@@ -4,4 +4,6 @@ class QApplication;
 
 // Regional settings, fonts and the application's identity, set before any
 // window is created (tests call it too).
-void prepareApplication(QApplication &app);
+namespace app {
+void prepareApplication(QApplication &application);
+} // namespace app

@@ -33,7 +33,7 @@ protected:
         if (event->type() == QEvent::Paint && watched->isWidgetType() && MainForm
             && static_cast<QWidget *>(watched)->window() == MainForm) {
             QCoreApplication::instance()->removeEventFilter(this);
-            QTimer::singleShot(0, MainForm, &createTaskWindows);
+            QTimer::singleShot(0, MainForm, &app::createTaskWindows);
             deleteLater();
         }
         return false;
@@ -41,15 +41,15 @@ protected:
 };
 } // namespace
 
-void createWindows()
+void app::createWindows()
 {
-    createTaskWindows();
+    app::createTaskWindows();
     if (!MainForm)
         MainForm = new TMainForm;
     ui::setHub(MainForm);
 }
 
-void createTaskWindows()
+void app::createTaskWindows()
 {
     if (!SelectRtForm)
         SelectRtForm = new TSelectRtForm;
@@ -63,13 +63,13 @@ void createTaskWindows()
         InfoForm = new TInfoForm;
 }
 
-void ensureTaskWindows()
+void app::ensureTaskWindows()
 {
     if (!SelectRtForm || !TexOb || !OprList || !Kontakt || !InfoForm)
-        createTaskWindows();
+        app::createTaskWindows();
 }
 
-void createHub()
+void app::createHub()
 {
     if (MainForm)
         return;
@@ -86,7 +86,7 @@ static void destroy(T *&window)
     window = nullptr;
 }
 
-void destroyWindows()
+void app::destroyWindows()
 {
     destroy(MainForm);
     destroy(InfoForm);
@@ -96,7 +96,7 @@ void destroyWindows()
     destroy(SelectRtForm);
 }
 
-QWidget *visibleTaskWindow()
+QWidget *app::visibleTaskWindow()
 {
     const QWidget *hub = MainForm;
     for (QWidget *window : {static_cast<QWidget *>(SelectRtForm), static_cast<QWidget *>(TexOb),

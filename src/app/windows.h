@@ -17,6 +17,10 @@ extern TOprList *OprList;
 extern TKontakt *Kontakt;
 extern TInfoForm *InfoForm;
 
+class QWidget;
+
+namespace app {
+
 // Creates every window once, hidden, in start-up order: the task windows,
 // then the hub.
 void createWindows();
@@ -34,6 +38,7 @@ void createTaskWindows();
 // staged creation has run creates the windows at once.
 void ensureTaskWindows();
 
-class QWidget;
 // The task window open now, if any.
 QWidget *visibleTaskWindow();
+
+} // namespace app

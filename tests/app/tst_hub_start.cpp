@@ -43,12 +43,12 @@ private:
 void TestHubStart::init()
 {
     m_fixture.beginCapture();
-    createHub();
+    app::createHub();
 }
 
 void TestHubStart::cleanup()
 {
-    destroyWindows();
+    app::destroyWindows();
     m_fixture.endCapture();
 }
 
@@ -180,14 +180,14 @@ void TestHubStart::hubGoneBeforeTheQueuedCreation()
     // Painted, so the creation is queued, and gone before it runs.
     MainForm->show();
     MainForm->grab();
-    destroyWindows();
+    app::destroyWindows();
     QVERIFY(!MainForm);
     QTest::qWait(20);
     for (QWidget *window : taskWindows())
         QVERIFY(!window);
 
     // And the usual full start still works afterwards.
-    createWindows();
+    app::createWindows();
     for (QWidget *window : taskWindows())
         QVERIFY(window);
     QVERIFY(MainForm);

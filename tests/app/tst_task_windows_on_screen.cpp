@@ -32,7 +32,7 @@ using Opener = void (TMainForm::*)();
 
 QWidget *openedWindow()
 {
-    return visibleTaskWindow();
+    return app::visibleTaskWindow();
 }
 
 // Whether a control can be brought into the window's view, directly or by

@@ -140,12 +140,12 @@ private Q_SLOTS:
 
 void TestTexOb::init()
 {
-    destroyWindows();
-    createWindows();
+    app::destroyWindows();
+    app::createWindows();
     TeoBlank = TTeoBlank();
 }
 
-void TestTexOb::cleanupTestCase() { destroyWindows(); }
+void TestTexOb::cleanupTestCase() { app::destroyWindows(); }
 
 void TestTexOb::opensFromTheHubAndClosesBack_data()
 {

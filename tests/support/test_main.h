@@ -19,7 +19,7 @@
     int main(int argc, char *argv[])                                      \
     {                                                                     \
         QApplication app(argc, argv);                                     \
-        prepareApplication(app);                                          \
+        app::prepareApplication(app);                                          \
         TestClass test;                                                   \
         return QTest::qExec(&test, argc, argv);                           \
     }

@@ -19,16 +19,16 @@ public:
     // False when the hub never came on screen.
     [[nodiscard]] static bool createWindows()
     {
-        ::createWindows();
+        app::createWindows();
         ui::centerOnScreen(MainForm); // as the program places it
         MainForm->show();
         return QTest::qWaitForWindowExposed(MainForm);
     }
-    static void destroyWindows() { ::destroyWindows(); }
+    static void destroyWindows() { app::destroyWindows(); }
     // Fresh windows with their start values, for tests that change them.
     [[nodiscard]] static bool recreateWindows()
     {
-        ::destroyWindows();
+        app::destroyWindows();
         return createWindows();
     }
 
