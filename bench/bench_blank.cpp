@@ -9,6 +9,8 @@
 #include <QDir>
 #include <benchmark/benchmark.h>
 
+using namespace feasibility;
+
 namespace {
 
 TTeoBlank defaultBlank()

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace feasibility;
+
 namespace {
 
 void BM_FeasibilityStudy(benchmark::State &state)

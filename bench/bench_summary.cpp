@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace feasibility;
+
 namespace {
 
 // Buildings that differ in price, loads, temperatures and costs; every

@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+using namespace feasibility;
+
 inline TeoInputTexts defaultTeoTexts()
 {
     TeoInputTexts t;

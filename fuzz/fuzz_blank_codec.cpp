@@ -18,6 +18,8 @@
 #include <cstring>
 #include <stdexcept>
 
+using namespace feasibility;
+
 namespace {
 
 struct Span {

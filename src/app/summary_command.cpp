@@ -6,6 +6,8 @@
 #include <QCommandLineParser>
 #include <QDateTime>
 
+using namespace feasibility;
+
 namespace app {
 
 int runSummaryCommand(const QStringList &arguments)

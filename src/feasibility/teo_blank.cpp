@@ -1,5 +1,7 @@
 #include "feasibility/teo_blank.h"
 
+namespace feasibility {
+
 QString cutObjectName(const QString &name)
 {
     int characters = 0;
@@ -11,3 +13,5 @@ QString cutObjectName(const QString &name)
     }
     return name.left(i);
 }
+
+} // namespace feasibility

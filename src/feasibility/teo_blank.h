@@ -30,8 +30,12 @@ struct TTeoBlank {
     friend bool operator==(const TTeoBlank &, const TTeoBlank &) = default;
 };
 
+namespace feasibility {
+
 inline constexpr int maxObjectNameLength = 100;
 
 // The first maxObjectNameLength characters of a typed name (a character
 // outside the basic plane counts as one and is never split).
 QString cutObjectName(const QString &name);
+
+} // namespace feasibility

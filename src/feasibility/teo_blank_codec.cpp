@@ -8,6 +8,8 @@
 #include <cstring>
 #include <stdexcept>
 
+namespace feasibility {
+
 namespace {
 
 constexpr qsizetype nameLengthOffset = 0;
@@ -101,3 +103,5 @@ TTeoBlank decodeBlank(QByteArrayView in)
     b.NightSetbackGvs = boolAt(in, nightSetbackGvsOffset);
     return b;
 }
+
+} // namespace feasibility

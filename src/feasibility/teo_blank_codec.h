@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+namespace feasibility {
+
 inline constexpr qsizetype blankRecordSize = 256;
 
 // The record's 256 bytes; padding and unused name bytes are zero, characters
@@ -17,3 +19,5 @@ QByteArray encodeBlank(const TTeoBlank &blank);
 // many. Padding and name bytes past the length are ignored, a length above 100
 // counts as 100, and any non-zero boolean byte is true.
 TTeoBlank decodeBlank(QByteArrayView data);
+
+} // namespace feasibility

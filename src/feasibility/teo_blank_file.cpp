@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+namespace feasibility {
+
 void saveBlankFile(const QString &path, const TTeoBlank &blank)
 {
     const QByteArray record = encodeBlank(blank);
@@ -54,3 +56,5 @@ QByteArray readRecord(const QString &path)
 } // namespace
 
 TTeoBlank loadBlankFile(const QString &path) { return decodeBlank(readRecord(path)); }
+
+} // namespace feasibility

@@ -7,6 +7,8 @@
 #include <QString>
 #include <stdexcept>
 
+namespace feasibility {
+
 class BlankFileError : public std::runtime_error {
 public:
     explicit BlankFileError(const char *message) : std::runtime_error(message) {}
@@ -23,3 +25,5 @@ void saveBlankFile(const QString &path, const TTeoBlank &blank);
 // "Read beyond end of file" for a file shorter than a record, or the refusal
 // above). Never waits on a FIFO.
 TTeoBlank loadBlankFile(const QString &path);
+
+} // namespace feasibility

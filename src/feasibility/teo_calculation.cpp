@@ -4,6 +4,8 @@
 #include "common/numbers.h"
 #include "feasibility/teo_inputs.h"
 
+namespace feasibility {
+
 namespace {
 
 QString f1(Checked value) { return formatFixed(value.value(), 1); }
@@ -156,3 +158,5 @@ CalculationLines combinedPayback(const TTeoBlank &b, double heatingSaving, doubl
         figures.saving = heatingSaving + hotWaterSaving;
     });
 }
+
+} // namespace feasibility

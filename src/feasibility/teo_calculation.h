@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace feasibility {
+
 struct CalculationLines {
     QStringList lines;
     double saving = 0; // yearly heat saving, Gcal; meaningful without an error
@@ -30,3 +32,5 @@ CalculationLines teoGvs(const TTeoBlank &blank, int choice);
 // Choice 3: the overall title and the payback of the total cost from both
 // yearly heat savings.
 CalculationLines combinedPayback(const TTeoBlank &blank, double heatingSaving, double hotWaterSaving);
+
+} // namespace feasibility

@@ -4,6 +4,8 @@
 #include "common/one_line_text.h"
 #include "common/units.h"
 
+namespace feasibility {
+
 namespace {
 
 bool readReal(const QString &text, double &field)
@@ -85,3 +87,5 @@ bool readTeoInputs(const TeoInputTexts &texts, int choice, TTeoBlank &blank)
         return true;
     }
 }
+
+} // namespace feasibility

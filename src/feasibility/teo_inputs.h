@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace feasibility {
+
 // What the window's controls show, as typed. Unit indexes are those of the
 // load unit lists: 0 nothing chosen, 1 "МВт", 2 "Гкал/час".
 struct TeoInputTexts {
@@ -51,3 +53,5 @@ double nightHours(double startHour, double endHour);
 // reading with false: fields read before it keep their new values, the rest
 // their old ones.
 bool readTeoInputs(const TeoInputTexts &texts, int choice, TTeoBlank &blank);
+
+} // namespace feasibility

@@ -4,6 +4,8 @@
 #include "common/one_line_text.h"
 #include "feasibility/teo_inputs.h"
 
+namespace feasibility {
+
 namespace {
 
 QString f2(double value) { return formatFixed(value, 2); }
@@ -72,3 +74,5 @@ QStringList inputListing(const TTeoBlank &blank, int choice)
     }
     return lines;
 }
+
+} // namespace feasibility

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+namespace feasibility {
+
 // The header of every calculation: the title, the chosen system, the object
 // name and the price as typed, an empty line.
 QStringList studyHeader(const QString &systemText, const QString &typedObjectName, const QString &typedPrice);
@@ -13,3 +15,5 @@ QStringList studyHeader(const QString &systemText, const QString &typedObjectNam
 // The inputs of the chosen systems (1 heating, 2 hot water, 3 both) with their
 // costs, followed by an empty line and the title of the calculation.
 QStringList inputListing(const TTeoBlank &blank, int choice);
+
+} // namespace feasibility

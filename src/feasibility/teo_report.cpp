@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace feasibility {
+
 namespace {
 constexpr int headerRows = 4;
 }
@@ -69,3 +71,5 @@ spreadsheet::WorkbookReport teoWorkbookReport(const QStringList &paneLines, cons
     report.charts << chart;
     return report;
 }
+
+} // namespace feasibility

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace feasibility {
+
 // The sheet is named "ТЭО" followed by the object name.
 spreadsheet::SheetReport teoReport(const QStringList &paneLines, const QString &objectName);
 
@@ -20,3 +22,5 @@ spreadsheet::WorkbookReport teoWorkbookReport(const QStringList &paneLines, cons
 
 // The chart's last year: twice the payback, at least 5 and at most 15.
 int paybackChartLastYear(double payback);
+
+} // namespace feasibility

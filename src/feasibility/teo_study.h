@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace feasibility {
+
 struct TeoStudyInputs {
     TeoInputTexts texts;
     int choice = NoSystem; // ComboBox3's index
@@ -41,11 +43,11 @@ struct TeoStudyResult {
     std::optional<TeoPaybackFigures> payback;
 };
 
-namespace feasibility {
 TeoStudyResult runTeoStudy(const TeoStudyInputs &inputs, const TTeoBlank &record);
 
 // The fixed messages of the action.
 QString noSystemMessage();
 QString loadUnitMessage();
 QString conversionMessage();
+
 } // namespace feasibility

@@ -9,6 +9,8 @@
 #include <QString>
 #include <optional>
 
+namespace feasibility {
+
 // A blank as it came from its file: the record, or why it could not be read.
 struct SummarySource {
     QString fileName; // the file's name, without its folder
@@ -45,9 +47,9 @@ struct SummaryTotals {
     int rowsWithFigures = 0;
 };
 
-namespace feasibility {
 SummaryRow studyForSummary(int number, const SummarySource &source);
 QList<SummaryRow> studyBlanks(const QList<SummarySource> &sources);
 // Sums of the rows with figures only.
 SummaryTotals summaryTotals(const QList<SummaryRow> &rows);
+
 } // namespace feasibility

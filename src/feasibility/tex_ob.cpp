@@ -30,6 +30,8 @@
 #include <QSignalBlocker>
 #include <QTextBlock>
 
+using namespace feasibility;
+
 TTeoBlank TeoBlank;
 
 namespace {
@@ -82,7 +84,7 @@ void TTexOb::ComboBox3Change()
 
 double TTexOb::TranslateLoad(int unitIndex, double value) const { return translateLoad(unitIndex, value); }
 
-TeoInputTexts TTexOb::inputTexts() const
+feasibility::TeoInputTexts TTexOb::inputTexts() const
 {
     TeoInputTexts texts;
     texts.objectName = Edit2->text();

@@ -47,7 +47,7 @@ private:
     void createHeatingGroup(QWidget *client);
     void createHotWaterGroup(QWidget *client);
 
-    TeoInputTexts inputTexts() const;
+    feasibility::TeoInputTexts inputTexts() const;
     void appendLines(const QStringList &lines);
     QStringList paneLines() const;
     void setChoiceQuietly(int choice);
@@ -97,5 +97,5 @@ private:
 
     TExcelApplication XLApp;
     // The payback of the study the pane shows, for the report's chart.
-    std::optional<TeoPaybackFigures> m_shownPayback;
+    std::optional<feasibility::TeoPaybackFigures> m_shownPayback;
 };

@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using namespace feasibility;
+
 namespace {
 
 using ui::makeEdit;

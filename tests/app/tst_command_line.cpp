@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace feasibility;
+
 using namespace Qt::StringLiterals;
 
 #ifndef PODBOR_EXECUTABLE

@@ -16,6 +16,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+using namespace feasibility;
+
 using namespace Qt::StringLiterals;
 
 namespace {

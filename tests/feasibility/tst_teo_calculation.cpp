@@ -8,6 +8,8 @@
 
 #include <functional>
 
+using namespace feasibility;
+
 using namespace Qt::StringLiterals;
 
 namespace {

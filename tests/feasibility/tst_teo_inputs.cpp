@@ -7,6 +7,8 @@
 
 #include <functional>
 
+using namespace feasibility;
+
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -13,6 +13,8 @@
 #include <limits>
 #include <optional>
 
+using namespace feasibility;
+
 using namespace Qt::StringLiterals;
 using spreadsheet::HAlign;
 using spreadsheet::Op;

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace feasibility;
+
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(SummarySource)

@@ -21,6 +21,8 @@
 #include <limits>
 #include <sys/stat.h>
 
+using namespace feasibility;
+
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(SummarySource)

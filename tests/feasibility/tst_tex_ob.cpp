@@ -30,6 +30,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+using namespace feasibility;
+
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -35,6 +35,8 @@
 #include <functional>
 #include <utility>
 
+using namespace feasibility;
+
 using namespace Qt::StringLiterals;
 
 namespace {

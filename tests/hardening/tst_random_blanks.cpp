@@ -30,6 +30,8 @@
 #include <cstring>
 #include <limits>
 
+using namespace feasibility;
+
 using namespace Qt::StringLiterals;
 
 namespace {
