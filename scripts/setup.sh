@@ -14,7 +14,7 @@ build_packages=(
   fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n
 )
 run_packages=(libreoffice-calc)
-test_packages=(python3-openpyxl xvfb xdotool xclip
+test_packages=(python3-openpyxl xvfb xdotool xclip clang-format
   libreoffice-calc openbox wmctrl x11-xkb-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 
 packages=("${build_packages[@]}")
