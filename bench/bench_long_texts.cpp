@@ -22,7 +22,8 @@ void BM_PlateExchangerLongMemo(benchmark::State &state)
     questionnaires::PlateExchangerEntries entries = plateExchangerEntries();
     entries.requirements.clear();
     for (int i = 1; i <= LongMemoLines; ++i)
-        entries.requirements << QStringLiteral("Требование %1: поставка узла в сборе, с паспортом и сертификатом.").arg(i);
+        entries.requirements
+            << QStringLiteral("Требование %1: поставка узла в сборе, с паспортом и сертификатом.").arg(i);
     const ScratchReports reports;
     TExcelApplication XLApp;
     for (auto _ : state)

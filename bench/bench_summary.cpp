@@ -65,6 +65,11 @@ void BM_FeasibilitySummary(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 
-BENCHMARK(BM_FeasibilitySummary)->Arg(10)->Arg(1000)->Arg(4000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FeasibilitySummary)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -201,6 +201,7 @@ int main(int argc, char **argv)
     if (code != 0 || painted < 0)
         return 1;
     // Nothing follows the first paint here: "ready" is the first paint.
-    std::printf("%.3f %.3f %.3f %.3f %ld %.3f %ld\n", atMain, appReady, created, painted, paintedKb, painted, paintedKb);
+    std::printf("%.3f %.3f %.3f %.3f %ld %.3f %ld\n", atMain, appReady, created, painted, paintedKb, painted,
+                paintedKb);
     return 0;
 }

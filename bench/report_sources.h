@@ -49,8 +49,7 @@ inline questionnaires::CustomerEntries customer()
 inline QStringList requirementLines()
 {
     return {QStringLiteral("Узел учета тепловой энергии на вводе."),
-            QStringLiteral("Щит управления с диспетчеризацией."),
-            QStringLiteral("Поставка до 1 сентября.")};
+            QStringLiteral("Щит управления с диспетчеризацией."), QStringLiteral("Поставка до 1 сентября.")};
 }
 
 inline questionnaires::IndividualHeatPointEntries individualHeatPointEntries()

@@ -23,9 +23,9 @@
 #include "first_paint.h"
 
 #include "app/main_form.h"
-#include "ui/placement.h"
 #include "app/startup.h"
 #include "app/windows.h"
+#include "ui/placement.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -200,9 +200,9 @@ int runParent(int pairs, const std::string &floorPath)
         floor.push_back(f);
         paintRatios.push_back(p.painted / f.painted);
         memoryRatios.push_back(p.paintedMb / f.paintedMb);
-        std::printf("%-5d %-7s %11.1f %9.1f %7.3f %11.1f %9.1f %7.3f %10.1f %9.1f\n", i, floorFirst ? "floor" : "program",
-                    p.painted, f.painted, paintRatios.back(), p.paintedMb, f.paintedMb, memoryRatios.back(), p.ready,
-                    p.readyMb);
+        std::printf("%-5d %-7s %11.1f %9.1f %7.3f %11.1f %9.1f %7.3f %10.1f %9.1f\n", i,
+                    floorFirst ? "floor" : "program", p.painted, f.painted, paintRatios.back(), p.paintedMb,
+                    f.paintedMb, memoryRatios.back(), p.ready, p.readyMb);
         std::fflush(stdout);
     }
 
@@ -210,10 +210,11 @@ int runParent(int pairs, const std::string &floorPath)
     std::printf("%-8s %10s %13s %14s %12s %14s %10s %14s\n", "", "main()", "QApplication", "window created",
                 "first paint", "peak at paint", "ready", "peak at ready");
     for (const auto &[name, runs] : {std::pair{"program", &program}, std::pair{"floor", &floor}})
-        std::printf("%-8s %10.1f %13.1f %14.1f %12.1f %14.1f %10.1f %14.1f\n", name, median(column(*runs, &Run::atMain)),
-                    median(column(*runs, &Run::appReady)), median(column(*runs, &Run::created)),
-                    median(column(*runs, &Run::painted)), median(column(*runs, &Run::paintedMb)),
-                    median(column(*runs, &Run::ready)), median(column(*runs, &Run::readyMb)));
+        std::printf("%-8s %10.1f %13.1f %14.1f %12.1f %14.1f %10.1f %14.1f\n", name,
+                    median(column(*runs, &Run::atMain)), median(column(*runs, &Run::appReady)),
+                    median(column(*runs, &Run::created)), median(column(*runs, &Run::painted)),
+                    median(column(*runs, &Run::paintedMb)), median(column(*runs, &Run::ready)),
+                    median(column(*runs, &Run::readyMb)));
     const double programPaint = median(column(program, &Run::painted));
     const double floorPaint = median(column(floor, &Run::painted));
     const double programMb = median(column(program, &Run::paintedMb));

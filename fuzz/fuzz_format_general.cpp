@@ -28,8 +28,9 @@ struct Shapes {
 Shapes shapesFor(const QLocale &locale)
 {
     const QString point = QRegularExpression::escape(locale.decimalPoint());
-    return {QRegularExpression(QStringLiteral("\\A-?(0|[1-9][0-9]*)(") + point + QStringLiteral("[0-9]*[1-9])?\\z")),
-            QRegularExpression(QStringLiteral("\\A-?[1-9](") + point + QStringLiteral("[0-9]*[1-9])?E-?[1-9][0-9]*\\z"))};
+    return {
+        QRegularExpression(QStringLiteral("\\A-?(0|[1-9][0-9]*)(") + point + QStringLiteral("[0-9]*[1-9])?\\z")),
+        QRegularExpression(QStringLiteral("\\A-?[1-9](") + point + QStringLiteral("[0-9]*[1-9])?E-?[1-9][0-9]*\\z"))};
 }
 
 // Digits from the first non-zero one, without an integer's trailing zeros.

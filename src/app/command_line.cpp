@@ -1,10 +1,10 @@
 #include "app/command_line.h"
 
-#include "ui/app_info.h"
 #include "spreadsheet/excel_application.h"
 #include "spreadsheet/report_file.h"
 #include "spreadsheet/spreadsheet_error.h"
 #include "spreadsheet/worksheet.h"
+#include "ui/app_info.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -19,23 +19,22 @@ const QString programName = QStringLiteral("podbor");
 
 QString usageText()
 {
-    return QStringLiteral(
-        "Использование:\n"
-        "  podbor                                 запустить программу с окнами\n"
-        "  podbor summary [-o ФАЙЛ.xlsx] ЗАГОТОВКА.teo...\n"
-        "                                         сводное ТЭО по заготовкам\n"
-        "  podbor size [-o ФАЙЛ.xlsx] СПИСОК.csv  подбор оборудования по списку тепловых пунктов\n"
-        "  podbor size --template                 вывести образец списка\n"
-        "  podbor --help                          эта справка\n"
-        "  podbor --version                       версия программы\n"
-        "\n"
-        "Без -o книга записывается в папку отчетов, открывается в программе\n"
-        "электронных таблиц, а путь к ней выводится. С -o книга записывается в\n"
-        "указанный файл (прежний файл заменяется целиком) и не открывается.\n"
-        "\n"
-        "Коды завершения: 0 — все выполнено; 1 — книга записана, но в части строк\n"
-        "указана причина, по которой они не рассчитаны; 2 — ошибка в командной строке\n"
-        "или книга не записана (причина выводится в поток ошибок).\n");
+    return QStringLiteral("Использование:\n"
+                          "  podbor                                 запустить программу с окнами\n"
+                          "  podbor summary [-o ФАЙЛ.xlsx] ЗАГОТОВКА.teo...\n"
+                          "                                         сводное ТЭО по заготовкам\n"
+                          "  podbor size [-o ФАЙЛ.xlsx] СПИСОК.csv  подбор оборудования по списку тепловых пунктов\n"
+                          "  podbor size --template                 вывести образец списка\n"
+                          "  podbor --help                          эта справка\n"
+                          "  podbor --version                       версия программы\n"
+                          "\n"
+                          "Без -o книга записывается в папку отчетов, открывается в программе\n"
+                          "электронных таблиц, а путь к ней выводится. С -o книга записывается в\n"
+                          "указанный файл (прежний файл заменяется целиком) и не открывается.\n"
+                          "\n"
+                          "Коды завершения: 0 — все выполнено; 1 — книга записана, но в части строк\n"
+                          "указана причина, по которой они не рассчитаны; 2 — ошибка в командной строке\n"
+                          "или книга не записана (причина выводится в поток ошибок).\n");
 }
 
 void print(FILE *stream, const QString &text)

@@ -4,8 +4,8 @@
 #include "ui/picture_box.h"
 #include "ui/placement.h"
 #include "ui/reference_pane.h"
-#include "ui/window_look.h"
 #include "ui/task_window.h"
+#include "ui/window_look.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -30,7 +30,8 @@ TInfoForm::TInfoForm(QWidget *parent) : QWidget(parent, Qt::Window)
     ui::setFixedClientSize(this, 937, 441);
     ui::installTaskWindowRoutine(this);
 
-    auto *picture = new ui::PictureBox(QStringLiteral("Image1"), QStringLiteral(":/pictures/office.jpg"), ui::PictureBox::Scaling::Fit, this);
+    auto *picture = new ui::PictureBox(QStringLiteral("Image1"), QStringLiteral(":/pictures/office.jpg"),
+                                       ui::PictureBox::Scaling::Fit, this);
     picture->setGeometry(0, 0, 417, 281);
 
     QFont labelFont(QStringLiteral("MS Sans Serif"));

@@ -3,8 +3,8 @@
 #include "ui/fixed_texts.h"
 #include "ui/placement.h"
 #include "ui/reference_pane.h"
-#include "ui/window_look.h"
 #include "ui/task_window.h"
+#include "ui/window_look.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
@@ -16,8 +16,10 @@ TKontakt::TKontakt(QWidget *parent) : QWidget(parent, Qt::Window)
     resize(748, 453);
     ui::installTaskWindowRoutine(this);
 
-    ui::makeReferencePane(QStringLiteral("Memo1"), ui::FixedTexts::resourceText(QStringLiteral("contacts_departments")), true, this)
+    ui::makeReferencePane(QStringLiteral("Memo1"), ui::FixedTexts::resourceText(QStringLiteral("contacts_departments")),
+                          true, this)
         ->setGeometry(0, 0, 369, 441);
-    ui::makeReferencePane(QStringLiteral("Memo2"), ui::FixedTexts::resourceText(QStringLiteral("contacts_offices")), true, this)
+    ui::makeReferencePane(QStringLiteral("Memo2"), ui::FixedTexts::resourceText(QStringLiteral("contacts_offices")),
+                          true, this)
         ->setGeometry(376, 0, 361, 441);
 }

@@ -1,8 +1,8 @@
 #include "app/command_line.h"
 #include "app/main_form.h"
-#include "ui/placement.h"
 #include "app/startup.h"
 #include "app/windows.h"
+#include "ui/placement.h"
 
 #include <QApplication>
 

@@ -1,16 +1,7 @@
 #include "app/main_form.h"
 
-#include "ui/app_info.h"
-#include "ui/controls.h"
-#include "ui/fixed_texts.h"
 #include "app/info_form.h"
 #include "app/kontakt_form.h"
-#include "ui/file_dialogs.h"
-#include "ui/messages.h"
-#include "ui/report_action.h"
-#include "ui/picture_box.h"
-#include "ui/placement.h"
-#include "ui/window_look.h"
 #include "app/windows.h"
 #include "common/maker_info.h"
 #include "common/one_line_text.h"
@@ -21,6 +12,15 @@
 #include "selection/select_rt_form.h"
 #include "selection/selection_variant.h"
 #include "spreadsheet/excel_application.h"
+#include "ui/app_info.h"
+#include "ui/controls.h"
+#include "ui/file_dialogs.h"
+#include "ui/fixed_texts.h"
+#include "ui/messages.h"
+#include "ui/picture_box.h"
+#include "ui/placement.h"
+#include "ui/report_action.h"
+#include "ui/window_look.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -123,10 +123,13 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 void TMainForm::createPictures(QWidget *client)
 {
     for (const PictureEntry &entry : kPictures) {
-        auto *picture = new ui::PictureBox(QString::fromLatin1(entry.name), QString::fromLatin1(entry.resource), entry.scaling, client);
+        auto *picture = new ui::PictureBox(QString::fromLatin1(entry.name), QString::fromLatin1(entry.resource),
+                                           entry.scaling, client);
         picture->setGeometry(entry.left, entry.top, entry.width, entry.height);
     }
-    const auto picture = [client](const char *name) { return client->findChild<ui::PictureBox *>(QString::fromLatin1(name)); };
+    const auto picture = [client](const char *name) {
+        return client->findChild<ui::PictureBox *>(QString::fromLatin1(name));
+    };
     connect(picture("Image5"), &ui::PictureBox::clicked, this, &TMainForm::Image5Click);
     connect(picture("Image1"), &ui::PictureBox::clicked, this, &TMainForm::Image1Click);
     connect(picture("Image4"), &ui::PictureBox::clicked, this, &TMainForm::Image4Click);
@@ -262,10 +265,22 @@ QWidget *taskWindow(Window *const &window)
 
 // The captions come from the windows' own subsystems, which pick their
 // variant or panel by them.
-void TMainForm::Image5Click() { openTaskWindow(taskWindow(SelectRtForm), selection::captionOf(SelectionVariant::HydroElevator)); }
-void TMainForm::Image1Click() { openTaskWindow(taskWindow(SelectRtForm), selection::captionOf(SelectionVariant::ShutOffValve)); }
-void TMainForm::Image4Click() { openTaskWindow(taskWindow(SelectRtForm), selection::captionOf(SelectionVariant::MixingValve)); }
-void TMainForm::N27Click() { openTaskWindow(taskWindow(SelectRtForm), selection::captionOf(SelectionVariant::Regulator)); }
+void TMainForm::Image5Click()
+{
+    openTaskWindow(taskWindow(SelectRtForm), selection::captionOf(SelectionVariant::HydroElevator));
+}
+void TMainForm::Image1Click()
+{
+    openTaskWindow(taskWindow(SelectRtForm), selection::captionOf(SelectionVariant::ShutOffValve));
+}
+void TMainForm::Image4Click()
+{
+    openTaskWindow(taskWindow(SelectRtForm), selection::captionOf(SelectionVariant::MixingValve));
+}
+void TMainForm::N27Click()
+{
+    openTaskWindow(taskWindow(SelectRtForm), selection::captionOf(SelectionVariant::Regulator));
+}
 void TMainForm::Image10Click() { N27Click(); }
 void TMainForm::N12Click() { Image5Click(); }
 void TMainForm::N13Click() { Image1Click(); }

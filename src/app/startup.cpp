@@ -1,21 +1,21 @@
 #include "app/startup.h"
 
-#include "ui/app_info.h"
-#include "ui/error_report.h"
-#include "ui/placement.h"
-#include "ui/window_look.h"
 #include "app/windows.h"
 #include "spreadsheet/desktop_launcher.h"
 #include "spreadsheet/excel_application.h"
 #include "spreadsheet/spreadsheet_launcher.h"
+#include "ui/app_info.h"
+#include "ui/error_report.h"
+#include "ui/placement.h"
+#include "ui/window_look.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
-#include <QTranslator>
 #include <QLocale>
 #include <QStringList>
+#include <QTranslator>
 
 void app::prepareApplication(QApplication &app)
 {

@@ -23,7 +23,8 @@ int runSummaryCommand(const QStringList &arguments)
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             const QString name = unknown.constFirst();
-            printError(QStringLiteral("неизвестный параметр «%1%2»").arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+            printError(QStringLiteral("неизвестный параметр «%1%2»")
+                           .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
         } else {
             printError(QStringLiteral("после -o нужно имя файла книги"));
         }

@@ -99,9 +99,9 @@ void app::destroyWindows()
 QWidget *app::visibleTaskWindow()
 {
     const QWidget *hub = MainForm;
-    for (QWidget *window : {static_cast<QWidget *>(SelectRtForm), static_cast<QWidget *>(TexOb),
-                            static_cast<QWidget *>(OprList), static_cast<QWidget *>(Kontakt),
-                            static_cast<QWidget *>(InfoForm)}) {
+    for (QWidget *window :
+         {static_cast<QWidget *>(SelectRtForm), static_cast<QWidget *>(TexOb), static_cast<QWidget *>(OprList),
+          static_cast<QWidget *>(Kontakt), static_cast<QWidget *>(InfoForm)}) {
         if (window && window != hub && window->isVisible())
             return window;
     }

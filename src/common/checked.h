@@ -4,8 +4,8 @@
 // underflow and rounding pass silently. The calculations are written with
 // Checked values so that the step which fails is the step that throws.
 
-#include <stdexcept>
 #include <QString>
+#include <stdexcept>
 
 class MathError : public std::runtime_error {
 public:

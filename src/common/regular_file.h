@@ -15,7 +15,7 @@ struct RegularFileRead {
         NotRegular,   // a folder, FIFO, socket or device
     };
     Failure failure = Failure::None;
-    QByteArray bytes; // at most the limit asked for
+    QByteArray bytes;    // at most the limit asked for
     bool longer = false; // the file holds more than the limit
 };
 

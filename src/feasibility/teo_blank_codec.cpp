@@ -24,11 +24,11 @@ struct RealField {
     double TTeoBlank::*member;
 };
 constexpr RealField realFields[] = {
-    {104, &TTeoBlank::GkalPrice},    {112, &TTeoBlank::CostTotal},      {128, &TTeoBlank::LoadOt},
-    {136, &TTeoBlank::TempExist},    {144, &TTeoBlank::TempReq},        {152, &TTeoBlank::TempNight},
-    {160, &TTeoBlank::TempOutMean},  {168, &TTeoBlank::TempOutCold},    {184, &TTeoBlank::NightHours},
-    {192, &TTeoBlank::Holidays},     {200, &TTeoBlank::CostOt},         {208, &TTeoBlank::LoadGvs},
-    {216, &TTeoBlank::TempHot},      {224, &TTeoBlank::TempColdSummer}, {232, &TTeoBlank::TempColdWinter},
+    {104, &TTeoBlank::GkalPrice},   {112, &TTeoBlank::CostTotal},      {128, &TTeoBlank::LoadOt},
+    {136, &TTeoBlank::TempExist},   {144, &TTeoBlank::TempReq},        {152, &TTeoBlank::TempNight},
+    {160, &TTeoBlank::TempOutMean}, {168, &TTeoBlank::TempOutCold},    {184, &TTeoBlank::NightHours},
+    {192, &TTeoBlank::Holidays},    {200, &TTeoBlank::CostOt},         {208, &TTeoBlank::LoadGvs},
+    {216, &TTeoBlank::TempHot},     {224, &TTeoBlank::TempColdSummer}, {232, &TTeoBlank::TempColdWinter},
     {248, &TTeoBlank::CostGvs},
 };
 
@@ -59,15 +59,9 @@ QString nameFromBytes(QByteArrayView bytes)
     return decoder.decode(bytes);
 }
 
-void putReal(QByteArray &out, qsizetype offset, double value)
-{
-    qToLittleEndian(value, out.data() + offset);
-}
+void putReal(QByteArray &out, qsizetype offset, double value) { qToLittleEndian(value, out.data() + offset); }
 
-void putInt32(QByteArray &out, qsizetype offset, qint32 value)
-{
-    qToLittleEndian(value, out.data() + offset);
-}
+void putInt32(QByteArray &out, qsizetype offset, qint32 value) { qToLittleEndian(value, out.data() + offset); }
 
 double realAt(QByteArrayView in, qsizetype offset) { return qFromLittleEndian<double>(in.data() + offset); }
 qint32 int32At(QByteArrayView in, qsizetype offset) { return qFromLittleEndian<qint32>(in.data() + offset); }

@@ -14,8 +14,8 @@ namespace feasibility {
 
 struct CalculationLines {
     QStringList lines;
-    double saving = 0; // yearly heat saving, Gcal; meaningful without an error
-    double money = 0;  // what it saves a year, thousand roubles; likewise
+    double saving = 0;             // yearly heat saving, Gcal; meaningful without an error
+    double money = 0;              // what it saves a year, thousand roubles; likewise
     std::optional<double> payback; // years, where the calculation lists one
     std::optional<MathError::Kind> error;
 };

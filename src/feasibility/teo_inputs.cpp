@@ -23,9 +23,9 @@ bool readHeating(const TeoInputTexts &t, TTeoBlank &b)
     if (!readReal(t.loadOt, load))
         return false;
     b.LoadOt = translateLoad(t.loadOtUnit, load);
-    if (!readReal(t.tempExist, b.TempExist) || !readReal(t.tempReq, b.TempReq)
-        || !readReal(t.tempNight, b.TempNight) || !readReal(t.holidays, b.Holidays)
-        || !readReal(t.tempOutMean, b.TempOutMean) || !readReal(t.tempOutCold, b.TempOutCold))
+    if (!readReal(t.tempExist, b.TempExist) || !readReal(t.tempReq, b.TempReq) || !readReal(t.tempNight, b.TempNight)
+        || !readReal(t.holidays, b.Holidays) || !readReal(t.tempOutMean, b.TempOutMean)
+        || !readReal(t.tempOutCold, b.TempOutCold))
         return false;
     b.NightSetback = t.nightSetback;
     double start = 0;

@@ -10,31 +10,31 @@ namespace feasibility {
 // What the window's controls show, as typed. Unit indexes are those of the
 // load unit lists: 0 nothing chosen, 1 "МВт", 2 "Гкал/час".
 struct TeoInputTexts {
-    QString objectName;     // Edit2
-    QString gkalPrice;      // Edit3
-    QString days;           // Edit4, an integer
-    QString costTotal;      // Edit14
+    QString objectName; // Edit2
+    QString gkalPrice;  // Edit3
+    QString days;       // Edit4, an integer
+    QString costTotal;  // Edit14
 
-    QString loadOt;         // Edit11
-    int loadOtUnit = 0;     // ComboBox4
-    QString tempExist;      // Edit16
-    QString tempReq;        // Edit17
-    QString tempNight;      // Edit8
-    QString tempOutMean;    // Edit9
-    QString tempOutCold;    // Edit10
+    QString loadOt;            // Edit11
+    int loadOtUnit = 0;        // ComboBox4
+    QString tempExist;         // Edit16
+    QString tempReq;           // Edit17
+    QString tempNight;         // Edit8
+    QString tempOutMean;       // Edit9
+    QString tempOutCold;       // Edit10
     bool nightSetback = false; // CheckBox2
-    QString nightStart;     // ComboBox2, an hour "01".."23"
-    QString nightEnd;       // ComboBox5
-    QString holidays;       // Edit15
-    QString costOt;         // Edit13
+    QString nightStart;        // ComboBox2, an hour "01".."23"
+    QString nightEnd;          // ComboBox5
+    QString holidays;          // Edit15
+    QString costOt;            // Edit13
 
-    QString loadGvs;        // Edit12
-    int loadGvsUnit = 0;    // ComboBox1
-    QString tempHot;        // Edit1
-    QString tempColdSummer; // Edit5
-    QString tempColdWinter; // Edit6
+    QString loadGvs;              // Edit12
+    int loadGvsUnit = 0;          // ComboBox1
+    QString tempHot;              // Edit1
+    QString tempColdSummer;       // Edit5
+    QString tempColdWinter;       // Edit6
     bool nightSetbackGvs = false; // CheckBox1
-    QString costGvs;        // Edit7
+    QString costGvs;              // Edit7
 };
 
 // System choices of the feasibility study.

@@ -22,7 +22,8 @@ spreadsheet::SheetReport teoReport(const QStringList &paneLines, const QString &
         const QString first = QStringLiteral("A") + row;
         const QString last = QStringLiteral("E") + row;
         report.ops << spreadsheet::Op::write(first, paneLines[i]) << spreadsheet::Op::merge(first, last)
-                   << spreadsheet::Op::alignRange(first, last, i < headerRows ? spreadsheet::HAlign::Center : spreadsheet::HAlign::Left);
+                   << spreadsheet::Op::alignRange(
+                          first, last, i < headerRows ? spreadsheet::HAlign::Center : spreadsheet::HAlign::Left);
     }
     return report;
 }
@@ -34,7 +35,7 @@ int paybackChartLastYear(double payback)
 }
 
 spreadsheet::WorkbookReport teoWorkbookReport(const QStringList &paneLines, const QString &objectName,
-                                        const std::optional<TeoPaybackFigures> &payback)
+                                              const std::optional<TeoPaybackFigures> &payback)
 {
     spreadsheet::WorkbookReport report{teoReport(paneLines, objectName), {}, {}};
     if (!payback || !std::isfinite(payback->payback) || !std::isfinite(payback->cost)
@@ -64,10 +65,15 @@ spreadsheet::WorkbookReport teoWorkbookReport(const QStringList &paneLines, cons
     chart.valueAxisTitle = QStringLiteral("тыс. руб.");
     // Beside the rows, which are merged over A to E.
     chart.anchor = QStringLiteral("G1");
-    chart.series << spreadsheet::ChartSeries{savedTitle, 1, QStringLiteral("A2"), QStringLiteral("A") + lastRow,
-                                       QStringLiteral("B2"), QStringLiteral("B") + lastRow}
-                 << spreadsheet::ChartSeries{costTitle, 1, QStringLiteral("A2"), QStringLiteral("A") + lastRow,
-                                       QStringLiteral("C2"), QStringLiteral("C") + lastRow};
+    chart.series << spreadsheet::ChartSeries{savedTitle,           1,
+                                             QStringLiteral("A2"), QStringLiteral("A") + lastRow,
+                                             QStringLiteral("B2"), QStringLiteral("B") + lastRow}
+                 << spreadsheet::ChartSeries{costTitle,
+                                             1,
+                                             QStringLiteral("A2"),
+                                             QStringLiteral("A") + lastRow,
+                                             QStringLiteral("C2"),
+                                             QStringLiteral("C") + lastRow};
     report.charts << chart;
     return report;
 }

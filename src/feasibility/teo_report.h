@@ -18,7 +18,7 @@ spreadsheet::SheetReport teoReport(const QStringList &paneLines, const QString &
 // works, so the payback is where the lines cross. Its data is on a second,
 // hidden sheet; the first sheet's cells are those of teoReport.
 spreadsheet::WorkbookReport teoWorkbookReport(const QStringList &paneLines, const QString &objectName,
-                                        const std::optional<TeoPaybackFigures> &payback);
+                                              const std::optional<TeoPaybackFigures> &payback);
 
 // The chart's last year: twice the payback, at least 5 and at most 15.
 int paybackChartLastYear(double payback);

@@ -15,9 +15,9 @@ namespace {
 // a number; the summary words it as the window would.
 bool allFinite(const TTeoBlank &b)
 {
-    for (const double value : {b.GkalPrice, b.CostTotal, b.LoadOt, b.TempExist, b.TempReq, b.TempNight, b.TempOutMean,
-                               b.TempOutCold, b.NightHours, b.Holidays, b.CostOt, b.LoadGvs, b.TempHot,
-                               b.TempColdSummer, b.TempColdWinter, b.CostGvs})
+    for (const double value :
+         {b.GkalPrice, b.CostTotal, b.LoadOt, b.TempExist, b.TempReq, b.TempNight, b.TempOutMean, b.TempOutCold,
+          b.NightHours, b.Holidays, b.CostOt, b.LoadGvs, b.TempHot, b.TempColdSummer, b.TempColdWinter, b.CostGvs})
         if (!std::isfinite(value))
             return false;
     return true;

@@ -19,13 +19,13 @@ struct SummarySource {
 };
 
 struct SummaryFigures {
-    double heatingGcal = 0;   // yearly heat saved by heating control, Gcal
-    double heatingMoney = 0;  // what it is worth, thousand roubles
+    double heatingGcal = 0;  // yearly heat saved by heating control, Gcal
+    double heatingMoney = 0; // what it is worth, thousand roubles
     double hotWaterGcal = 0;
     double hotWaterMoney = 0;
-    double totalMoney = 0;    // both together
-    double cost = 0;          // the stored cost of the works, thousand roubles
-    double payback = 0;       // years
+    double totalMoney = 0; // both together
+    double cost = 0;       // the stored cost of the works, thousand roubles
+    double payback = 0;    // years
 };
 
 struct SummaryRow {

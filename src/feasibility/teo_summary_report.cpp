@@ -76,7 +76,7 @@ QStringList summaryHeaders()
 }
 
 spreadsheet::WorkbookReport summaryReport(const QList<SummaryRow> &rows, const SummaryTotals &totals,
-                                    const QDateTime &madeAt)
+                                          const QDateTime &madeAt)
 {
     spreadsheet::WorkbookReport report;
     report.first.sheetName = QStringLiteral("Сводное ТЭО");
@@ -130,14 +130,15 @@ spreadsheet::WorkbookReport summaryReport(const QList<SummaryRow> &rows, const S
     ops << Op::write(totalsAt, QStringLiteral("Итого")) << Op::merge(totalsAt, cell(fileColumn, r))
         << Op::alignRange(totalsAt, cell(fileColumn, r), HAlign::Left);
     if (totals.rowsWithFigures > 0) {
-        const double sums[] = {totals.heatingGcal, totals.heatingMoney, totals.hotWaterGcal, totals.hotWaterMoney,
-                               totals.totalMoney, totals.cost};
+        const double sums[] = {totals.heatingGcal,   totals.heatingMoney, totals.hotWaterGcal,
+                               totals.hotWaterMoney, totals.totalMoney,   totals.cost};
         for (std::size_t i = 0; i < std::size(sums); ++i)
             ops << Op::numberCell(cell(figureColumns[i], r), sums[i]);
         if (totals.payback)
             ops << Op::numberCell(cell(paybackColumn, r), *totals.payback);
         else
-            writeLeft(ops, cell(noteColumn, r), QStringLiteral("Общий срок окупаемости не определен: экономия равна нулю."));
+            writeLeft(ops, cell(noteColumn, r),
+                      QStringLiteral("Общий срок окупаемости не определен: экономия равна нулю."));
     } else {
         writeLeft(ops, cell(noteColumn, r), QStringLiteral("Ни одна заготовка не рассчитана."));
     }
@@ -151,8 +152,12 @@ spreadsheet::WorkbookReport summaryReport(const QList<SummaryRow> &rows, const S
         chart.valueAxisTitle = QStringLiteral("Срок окупаемости, лет");
         // Beside the table, one column apart, level with the header.
         chart.anchor = cell(char(noteColumn + 2), headerRow);
-        chart.series << spreadsheet::ChartSeries{QStringLiteral("Срок окупаемости, лет"), 1, cell('A', 1),
-                                           cell('A', charted), cell('B', 1), cell('B', charted)};
+        chart.series << spreadsheet::ChartSeries{QStringLiteral("Срок окупаемости, лет"),
+                                                 1,
+                                                 cell('A', 1),
+                                                 cell('A', charted),
+                                                 cell('B', 1),
+                                                 cell('B', charted)};
         report.charts << chart;
     }
     return report;

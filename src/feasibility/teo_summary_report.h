@@ -30,6 +30,6 @@ inline constexpr int summaryFirstRow = 5;
 // figures is charted beside the table from a hidden sheet; without such rows
 // there is neither.
 spreadsheet::WorkbookReport summaryReport(const QList<SummaryRow> &rows, const SummaryTotals &totals,
-                                    const QDateTime &madeAt);
+                                          const QDateTime &madeAt);
 
 } // namespace feasibility

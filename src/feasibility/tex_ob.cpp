@@ -1,12 +1,5 @@
 #include "feasibility/tex_ob.h"
 
-#include "ui/error_report.h"
-#include "ui/file_dialogs.h"
-#include "ui/messages.h"
-#include "ui/placement.h"
-#include "ui/report_action.h"
-#include "ui/window_look.h"
-#include "ui/task_window.h"
 #include "common/numbers.h"
 #include "common/one_line_text.h"
 #include "common/units.h"
@@ -17,6 +10,13 @@
 #include "feasibility/teo_study.h"
 #include "feasibility/teo_summary.h"
 #include "feasibility/teo_summary_report.h"
+#include "ui/error_report.h"
+#include "ui/file_dialogs.h"
+#include "ui/messages.h"
+#include "ui/placement.h"
+#include "ui/report_action.h"
+#include "ui/task_window.h"
+#include "ui/window_look.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -41,7 +41,8 @@ const QString blankSuffix = QStringLiteral("teo");
 
 TTexOb::TTexOb(QWidget *parent) : QMainWindow(parent)
 {
-    ui::setUpSecondaryWindow(this, QStringLiteral("TexOb"), QStringLiteral("Технико-экономическое обоснование"), Qt::Window);
+    ui::setUpSecondaryWindow(this, QStringLiteral("TexOb"), QStringLiteral("Технико-экономическое обоснование"),
+                             Qt::Window);
 
     createMenu();
     auto *client = new QWidget(this);
@@ -217,8 +218,8 @@ void TTexOb::Button1Click()
         ui::Messages::show(QStringLiteral("Расчитайте ТЭО."));
         return;
     }
-    ui::ReportAction::runWorkbook(XLApp,
-                              [this] { return teoWorkbookReport(paneLines(), TeoBlank.ObjectName, m_shownPayback); });
+    ui::ReportAction::runWorkbook(
+        XLApp, [this] { return teoWorkbookReport(paneLines(), TeoBlank.ObjectName, m_shownPayback); });
 }
 
 void TTexOb::N6Click()

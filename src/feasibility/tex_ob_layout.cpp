@@ -66,8 +66,9 @@ void TTexOb::createLeftColumn(QWidget *client)
     Edit3 = makeEdit(client, "Edit3", QStringLiteral("1606,29"), {344, 51, 97, 21});
     makeLabel(client, "Label3", QStringLiteral("Продолжительность отопительного периода (в сутках)"), {8, 78, 330, 16});
     Edit4 = makeEdit(client, "Edit4", QStringLiteral("220"), {344, 75, 97, 21});
-    Label14 = makeLabel(client, "Label14", QStringLiteral("Стоимость работ по установке системы регулирования (тыс. руб)."),
-                    {8, 98, 330, 30}, true);
+    Label14 =
+        makeLabel(client, "Label14", QStringLiteral("Стоимость работ по установке системы регулирования (тыс. руб)."),
+                  {8, 98, 330, 30}, true);
     Edit14 = makeEdit(client, "Edit14", QStringLiteral("573,82"), {344, 102, 97, 21});
     Label14->setEnabled(false);
     Edit14->setEnabled(false);
@@ -99,7 +100,8 @@ void TTexOb::createHeatingGroup(QWidget *client)
     Edit11 = makeEdit(g, "Edit11", QStringLiteral("0,15"), {348, 16, 48, 21});
     ComboBox4 = makePickList(g, "ComboBox4", units::load().items(), {400, 16, 81, 21}, 0);
 
-    auto *indoor = named(new QGroupBox(QStringLiteral("Температура внутреннего воздуха отапливаемых зданий"), g), "GroupBox3");
+    auto *indoor =
+        named(new QGroupBox(QStringLiteral("Температура внутреннего воздуха отапливаемых зданий"), g), "GroupBox3");
     indoor->setGeometry(8, 40, 473, 46);
     makeLabel(indoor, "Label16", QStringLiteral("Существующая"), {8, 21, 92, 16});
     Edit16 = makeEdit(indoor, "Edit16", QStringLiteral("26"), {102, 18, 50, 21});
@@ -108,12 +110,15 @@ void TTexOb::createHeatingGroup(QWidget *client)
     makeLabel(indoor, "Label7", QStringLiteral("Снижения"), {300, 21, 60, 16});
     Edit8 = makeEdit(indoor, "Edit8", QStringLiteral("16"), {362, 18, 50, 21});
 
-    makeLabel(g, "Label8", QStringLiteral("Средняя температура наружного воздуха за отопительный период"), {8, 93, 405, 16});
+    makeLabel(g, "Label8", QStringLiteral("Средняя температура наружного воздуха за отопительный период"),
+              {8, 93, 405, 16});
     Edit9 = makeEdit(g, "Edit9", QStringLiteral("-4,6"), {420, 90, 61, 21});
-    makeLabel(g, "Label9", QStringLiteral("Средняя температура воздуха наиболее холодной пятидневки"), {8, 117, 405, 16});
+    makeLabel(g, "Label9", QStringLiteral("Средняя температура воздуха наиболее холодной пятидневки"),
+              {8, 117, 405, 16});
     Edit10 = makeEdit(g, "Edit10", QStringLiteral("-27"), {420, 114, 61, 21});
 
-    auto *setback = named(new QGroupBox(QStringLiteral("Автоматическое снижение температуры в ночное время"), g), "GroupBox4");
+    auto *setback =
+        named(new QGroupBox(QStringLiteral("Автоматическое снижение температуры в ночное время"), g), "GroupBox4");
     setback->setGeometry(8, 138, 473, 70);
     CheckBox2 = leftCaptionCheckBox(setback, "CheckBox2", QStringLiteral("Снижать температуру    "), {8, 18, 190, 20});
     makeLabel(setback, "Label15", QStringLiteral("Начиная с (час)"), {8, 45, 100, 16});
@@ -123,8 +128,9 @@ void TTexOb::createHeatingGroup(QWidget *client)
     makeLabel(setback, "Label19", QStringLiteral("Кол. празднич. дат"), {270, 45, 125, 16});
     Edit15 = makeEdit(setback, "Edit15", QStringLiteral("16"), {400, 42, 50, 21});
 
-    Label12 = makeLabel(g, "Label12", QStringLiteral("Стоимость работ по установке системы регулирования на отопление (тыс. руб)."),
-                    {8, 212, 405, 30}, true);
+    Label12 = makeLabel(g, "Label12",
+                        QStringLiteral("Стоимость работ по установке системы регулирования на отопление (тыс. руб)."),
+                        {8, 212, 405, 30}, true);
     Edit13 = makeEdit(g, "Edit13", QStringLiteral("573,82"), {420, 216, 61, 21});
 }
 
@@ -140,13 +146,17 @@ void TTexOb::createHotWaterGroup(QWidget *client)
     ComboBox1 = makePickList(g, "ComboBox1", units::load().items(), {400, 16, 81, 21}, 0);
     makeLabel(g, "Label13", QStringLiteral("Температура горячей воды"), {8, 43, 405, 16});
     Edit1 = makeEdit(g, "Edit1", QStringLiteral("55"), {420, 40, 61, 21});
-    makeLabel(g, "Label4", QStringLiteral("Температура холодно (водопроводной) воды в летний период"), {8, 67, 405, 16});
+    makeLabel(g, "Label4", QStringLiteral("Температура холодно (водопроводной) воды в летний период"),
+              {8, 67, 405, 16});
     Edit5 = makeEdit(g, "Edit5", QStringLiteral("15"), {420, 64, 61, 21});
-    makeLabel(g, "Label5", QStringLiteral("Температура холодно (водопроводной) воды в зимний период"), {8, 91, 405, 16});
+    makeLabel(g, "Label5", QStringLiteral("Температура холодно (водопроводной) воды в зимний период"),
+              {8, 91, 405, 16});
     Edit6 = makeEdit(g, "Edit6", QStringLiteral("5"), {420, 88, 61, 21});
-    CheckBox1 = leftCaptionCheckBox(g, "CheckBox1", QStringLiteral("Автоматическое снижение температуры горячей воды в ночное время"),
-                         {8, 113, 473, 20});
-    Label6 = makeLabel(g, "Label6", QStringLiteral("Стоимость работ по установке системы регулирования на ГВС (тыс. руб)."),
-                   {8, 136, 405, 30}, true);
+    CheckBox1 = leftCaptionCheckBox(g, "CheckBox1",
+                                    QStringLiteral("Автоматическое снижение температуры горячей воды в ночное время"),
+                                    {8, 113, 473, 20});
+    Label6 =
+        makeLabel(g, "Label6", QStringLiteral("Стоимость работ по установке системы регулирования на ГВС (тыс. руб)."),
+                  {8, 136, 405, 30}, true);
     Edit7 = makeEdit(g, "Edit7", QStringLiteral("573,82"), {420, 140, 61, 21});
 }

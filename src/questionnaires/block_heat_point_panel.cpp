@@ -39,21 +39,23 @@ BlockHeatPointPanel::BlockHeatPointPanel(QWidget *parent) : QFrame(parent)
     ComboBox4 = makeDropDown(loads, "ComboBox4", loadUnits());
     Edit8 = makeEdit(loads, "Edit8", QStringLiteral("0,08"), kShort);
     ComboBox2 = makeDropDown(loads, "ComboBox2", loadUnits());
-    ComboBox1 = makeDropDown(loads, "ComboBox1", {QStringLiteral("Выберите среду"), QStringLiteral("Вода"), QStringLiteral("Пар")});
+    ComboBox1 = makeDropDown(loads, "ComboBox1",
+                             {QStringLiteral("Выберите среду"), QStringLiteral("Вода"), QStringLiteral("Пар")});
     Edit9 = makeEdit(loads, "Edit9", QStringLiteral("115"), kShort);
     Edit10 = makeEdit(loads, "Edit10", QStringLiteral("70"), kShort);
     Edit11 = makeEdit(loads, "Edit11", QStringLiteral("4"), kShort);
     ComboBox3 = makeDropDown(loads, "ComboBox3", pressureUnits());
     Edit12 = makeEdit(loads, "Edit12", QStringLiteral("3,8"), kShort);
     ComboBox5 = makeDropDown(loads, "ComboBox5", pressureUnits());
-    ComboBox6 = makeDropDown(loads, "ComboBox6",
-                             {QStringLiteral("Выберите систему"), QStringLiteral("Независимая"), QStringLiteral("Зависимая")});
+    ComboBox6 =
+        makeDropDown(loads, "ComboBox6",
+                     {QStringLiteral("Выберите систему"), QStringLiteral("Независимая"), QStringLiteral("Зависимая")});
     ComboBox7 = makeDropDown(loads, "ComboBox7",
                              {QStringLiteral("Выберите тип системы"), QStringLiteral("С элеваторным узлом"),
                               QStringLiteral("С насосами смешения")});
     ComboBox8 = makeDropDown(loads, "ComboBox8",
-                             {QStringLiteral("Выберите тип системы"), QStringLiteral("Открытая"), QStringLiteral("Параллельная"),
-                              QStringLiteral("Двухступенчатая смешанная")});
+                             {QStringLiteral("Выберите тип системы"), QStringLiteral("Открытая"),
+                              QStringLiteral("Параллельная"), QStringLiteral("Двухступенчатая смешанная")});
     Edit13 = makeEdit(loads, "Edit13", QStringLiteral("55"), kShort);
     Edit14 = makeEdit(loads, "Edit14", QStringLiteral("4"), kShort);
     ComboBox9 = makeDropDown(loads, "ComboBox9", pressureUnits());
@@ -79,10 +81,13 @@ BlockHeatPointPanel::BlockHeatPointPanel(QWidget *parent) : QFrame(parent)
     parameters->setWrappedLabelWidth(300);
     CheckBox1 = makeCheckBox(parameters, "CheckBox1", QStringLiteral("Установка приборов учета тепловой энергии"));
     Edit15 = makeEdit(parameters, "Edit15", QStringLiteral("Введите производителя"));
-    CheckBox2 = makeCheckBox(parameters, "CheckBox2", QStringLiteral("Автоматическое регулирование в системе отопления"));
-    CheckBox3 = makeCheckBox(parameters, "CheckBox3",
-                             QStringLiteral("Автоматическое снижение расхода тепла на отопление в \"нерабочее\" время"));
-    CheckBox4 = makeCheckBox(parameters, "CheckBox4", QStringLiteral("Автоматическое поддержание температуры горячей воды"));
+    CheckBox2 =
+        makeCheckBox(parameters, "CheckBox2", QStringLiteral("Автоматическое регулирование в системе отопления"));
+    CheckBox3 =
+        makeCheckBox(parameters, "CheckBox3",
+                     QStringLiteral("Автоматическое снижение расхода тепла на отопление в \"нерабочее\" время"));
+    CheckBox4 =
+        makeCheckBox(parameters, "CheckBox4", QStringLiteral("Автоматическое поддержание температуры горячей воды"));
     CheckBox5 = makeCheckBox(parameters, "CheckBox5",
                              QStringLiteral("Автоматическое отключение циркуляционных насосов ГВС по времени"));
     Edit16 = makeEdit(parameters, "Edit16", QStringLiteral("3"), kShort);

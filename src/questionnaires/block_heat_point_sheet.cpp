@@ -16,7 +16,8 @@ spreadsheet::SheetReport blockHeatPointSheet(const BlockHeatPointEntries &e, con
     s.rows += {
         Row::heading(10, QStringLiteral("ТЕПЛОВЫЕ НАГРУЗКИ")),
         Row::triple(11, QStringLiteral("Тепловая нагрузка на отопление"), e.heatingLoad, e.heatingLoadUnit),
-        Row::triple(12, QStringLiteral("Тепловая нагрузка на горячее водоснабжение"), e.hotWaterLoad, e.hotWaterLoadUnit),
+        Row::triple(12, QStringLiteral("Тепловая нагрузка на горячее водоснабжение"), e.hotWaterLoad,
+                    e.hotWaterLoadUnit),
         Row::triple(13, QStringLiteral("Греющая среда"), e.heatingMedium),
         Row::triple(14, QStringLiteral("Температурный график"),
                     QStringLiteral(" ") + e.supplyTemperature + separator + e.returnTemperature),
@@ -30,21 +31,27 @@ spreadsheet::SheetReport blockHeatPointSheet(const BlockHeatPointEntries &e, con
         Row::heading(22, QStringLiteral("ДОПОЛНИТЕЛЬНЫЕ ПАРАМЕТРЫ")),
         e.meterInstalled ? Row::pair(23, QStringLiteral("Прибор учета произодства"), e.meterMaker)
                          : Row::fullWidth(23, QStringLiteral("Без приборов учета.")),
-        Row::fullWidth(24, e.heatingControl
-                               ? QStringLiteral("С автоматической системой регулирования в системе отопления.")
-                               : QStringLiteral("Без автоматической системой регулирования в системе отопления.")),
-        Row::fullWidth(25, e.offHoursSetback
-                               ? QStringLiteral("С автоматическоим снижением расхода тепла на отопление в \"нерабочее\" время.")
-                               : QStringLiteral("Без автоматического снижения расхода тепла на отопление в \"нерабочее\" время.")),
-        Row::fullWidth(26, e.hotWaterTemperatureControl
-                               ? QStringLiteral("С автоматическим поддержанием температуры горячей воды.")
-                               : QStringLiteral("Без автоматического поддержания температуры горячей воды.")),
-        Row::fullWidth(27, e.circulationPumpSchedule
-                               ? QStringLiteral("С автоматическим отключением циркуляционных насосов ГВС по времени.")
-                               : QStringLiteral("Без автоматического отключения циркуляционных насосов ГВС по времени.")),
+        Row::fullWidth(24,
+                       e.heatingControl
+                           ? QStringLiteral("С автоматической системой регулирования в системе отопления.")
+                           : QStringLiteral("Без автоматической системой регулирования в системе отопления.")),
+        Row::fullWidth(
+            25,
+            e.offHoursSetback
+                ? QStringLiteral("С автоматическоим снижением расхода тепла на отопление в \"нерабочее\" время.")
+                : QStringLiteral("Без автоматического снижения расхода тепла на отопление в \"нерабочее\" время.")),
+        Row::fullWidth(26,
+                       e.hotWaterTemperatureControl
+                           ? QStringLiteral("С автоматическим поддержанием температуры горячей воды.")
+                           : QStringLiteral("Без автоматического поддержания температуры горячей воды.")),
+        Row::fullWidth(27,
+                       e.circulationPumpSchedule
+                           ? QStringLiteral("С автоматическим отключением циркуляционных насосов ГВС по времени.")
+                           : QStringLiteral("Без автоматического отключения циркуляционных насосов ГВС по времени.")),
         Row::wideLabel(28, QStringLiteral("Габариты помещения для установки (Длинна/Ширина/Высота) в метрах"),
                        QStringLiteral(" ") + e.roomLength + separator + e.roomWidth + separator + e.roomHeight),
-        Row::wideLabel(29, QStringLiteral("Мин. габариты проемов для доставки к месту установки (ширина/высота) в метрах"),
+        Row::wideLabel(29,
+                       QStringLiteral("Мин. габариты проемов для доставки к месту установки (ширина/высота) в метрах"),
                        QStringLiteral(" ") + e.openingWidth + separator + e.openingHeight),
         Row::heading(30, QStringLiteral("ДОПОЛНИТЕЛЬНЫЕ ТРЕБОВАНИЯ")),
     };

@@ -24,8 +24,8 @@ struct BlockHeatPointEntries {
     QString supplyPressureUnit;
     QString returnPressure;
     QString returnPressureUnit;
-    QString heatingSystem;        // independent or dependent
-    QString heatingSystemType;    // with an elevator or with mixing pumps
+    QString heatingSystem;     // independent or dependent
+    QString heatingSystemType; // with an elevator or with mixing pumps
     QString hotWaterSystem;
     QString hotWaterTemperature;
     QString waterMainPressure;
@@ -42,7 +42,7 @@ struct BlockHeatPointEntries {
     QString roomHeight;
     QString openingWidth;
     QString openingHeight;
-    QStringList requirements;     // additional requirements, line by line
+    QStringList requirements; // additional requirements, line by line
 };
 
 spreadsheet::SheetReport blockHeatPointSheet(const BlockHeatPointEntries &entries, const QDateTime &filledAt);

@@ -9,7 +9,7 @@ namespace questionnaires {
 struct CustomerEntries {
     QString organisation;
     QString head;
-    QString filledBy;      // name and position of whoever fills in the list
+    QString filledBy; // name and position of whoever fills in the list
     QString phone;
     QString objectName;
     QString objectAddress;

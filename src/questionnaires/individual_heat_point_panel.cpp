@@ -62,9 +62,10 @@ IndividualHeatPointPanel::IndividualHeatPointPanel(QWidget *parent) : QFrame(par
     Edit42 = makeEdit(object, "Edit42", QStringLiteral("100"), kShort);
     Edit43 = makeEdit(object, "Edit43", QStringLiteral("5"), kShort);
     Edit44 = makeEdit(object, "Edit44", QStringLiteral("4"), kShort);
-    ComboBox17 = makeDropDown(object, "ComboBox17",
-                              {QStringLiteral("Выберите вид объекта регулирования"), QStringLiteral("ИТП"), QStringLiteral("ЦТП"),
-                               QStringLiteral("Технологическое оборудование"), QStringLiteral("Другое")});
+    ComboBox17 =
+        makeDropDown(object, "ComboBox17",
+                     {QStringLiteral("Выберите вид объекта регулирования"), QStringLiteral("ИТП"),
+                      QStringLiteral("ЦТП"), QStringLiteral("Технологическое оборудование"), QStringLiteral("Другое")});
     Edit45 = makeEdit(object, "Edit45", QStringLiteral("Укажите вид объекта регулирования"));
     Edit45->setEnabled(false);
     object->addRow(QStringLiteral("Наименование объекта"), {Edit48});
@@ -75,11 +76,12 @@ IndividualHeatPointPanel::IndividualHeatPointPanel(QWidget *parent) : QFrame(par
     object->addWideRow({ComboBox17, Edit45});
 
     auto *medium = new FormGroup(QStringLiteral("РЕГУЛИРУЮЩАЯ СРЕДА"), this);
-    ComboBox18 = makeDropDown(medium, "ComboBox18",
-                              {QStringLiteral("Выберите вид теплоносителя"), QStringLiteral("Вода"), QStringLiteral("Пар")});
+    ComboBox18 =
+        makeDropDown(medium, "ComboBox18",
+                     {QStringLiteral("Выберите вид теплоносителя"), QStringLiteral("Вода"), QStringLiteral("Пар")});
     ComboBox19 = makeDropDown(medium, "ComboBox19",
-                              {QStringLiteral("Выберите тип теплоисточника"), QStringLiteral("ТЭЦ"), QStringLiteral("Котельная"),
-                               QStringLiteral("ЦТП"), QStringLiteral("Другое")});
+                              {QStringLiteral("Выберите тип теплоисточника"), QStringLiteral("ТЭЦ"),
+                               QStringLiteral("Котельная"), QStringLiteral("ЦТП"), QStringLiteral("Другое")});
     Edit46 = makeEdit(medium, "Edit46", QStringLiteral("Альтернативный тип теплоисточника"));
     Edit46->setEnabled(false);
     Edit47 = makeEdit(medium, "Edit47", QStringLiteral("115"), kShort);
@@ -104,9 +106,10 @@ IndividualHeatPointPanel::IndividualHeatPointPanel(QWidget *parent) : QFrame(par
     extra->addWideRow({CheckBox6, Edit52});
     extra->addWideRow({CheckBox7});
     extra->addInlineSlashRow(QStringLiteral("Габариты помещения для установки (Длинна/Ширина/Высота) в метрах"),
-                       {Edit53, Edit54, Edit55});
-    extra->addInlineSlashRow(QStringLiteral("Мин. габариты проемов для доставки к месту установки (ширина/высота) в метрах"),
-                       {Edit57, Edit56});
+                             {Edit53, Edit54, Edit55});
+    extra->addInlineSlashRow(
+        QStringLiteral("Мин. габариты проемов для доставки к месту установки (ширина/высота) в метрах"),
+        {Edit57, Edit56});
 
     auto *systems = new FormGroup(QStringLiteral("СВЕДЕНИЯ О СИСТЕМАХ ТЕПЛОСНАБЖЕНИЯ ОБЪЕКТА"), this);
     systems->setWrappedLabelWidth(175);
@@ -116,9 +119,10 @@ IndividualHeatPointPanel::IndividualHeatPointPanel(QWidget *parent) : QFrame(par
     Edit58 = makeEdit(systems, "Edit58", QStringLiteral("1"), kShort);
     Edit59 = makeEdit(systems, "Edit59", QStringLiteral("15"), kShort);
     Edit60 = makeEdit(systems, "Edit60", QStringLiteral("50"), kShort);
-    ComboBox22 = makeDropDown(systems, "ComboBox22",
-                              {QStringLiteral("Выберите вид системы ГВС"), QStringLiteral("Открытая"), QStringLiteral("От ЦТП"),
-                               QStringLiteral("Параллельная"), QStringLiteral("Двухступенчатая смешанная")});
+    ComboBox22 =
+        makeDropDown(systems, "ComboBox22",
+                     {QStringLiteral("Выберите вид системы ГВС"), QStringLiteral("Открытая"), QStringLiteral("От ЦТП"),
+                      QStringLiteral("Параллельная"), QStringLiteral("Двухступенчатая смешанная")});
     Edit61 = makeEdit(systems, "Edit61", QStringLiteral("55"), kShort);
     ComboBox23 = makeDropDown(systems, "ComboBox23",
                               {QStringLiteral("Выберите наличие циркуляции"), QStringLiteral("Циркуляция есть"),
@@ -188,6 +192,7 @@ IndividualHeatPointEntries IndividualHeatPointPanel::entries() const
 
 QList<int> IndividualHeatPointPanel::dropDownIndices() const
 {
-    return {ComboBox17->currentIndex(), ComboBox18->currentIndex(), ComboBox19->currentIndex(), ComboBox20->currentIndex(),
-            ComboBox21->currentIndex(), ComboBox22->currentIndex(), ComboBox23->currentIndex(), ComboBox24->currentIndex()};
+    return {ComboBox17->currentIndex(), ComboBox18->currentIndex(), ComboBox19->currentIndex(),
+            ComboBox20->currentIndex(), ComboBox21->currentIndex(), ComboBox22->currentIndex(),
+            ComboBox23->currentIndex(), ComboBox24->currentIndex()};
 }

@@ -27,8 +27,8 @@ spreadsheet::SheetReport individualHeatPointSheet(const IndividualHeatPointEntri
                   e.sourceKindIndex == kOtherEntryIndex ? e.otherSourceKind : e.sourceKind),
         Row::pair(18, QStringLiteral("Температурный график тепловой сети на вводе в объект"),
                   e.supplyTemperature + separator + e.returnTemperature),
-        Row::triple(19, QStringLiteral("Перепад давления между под. и обр. трубопроводами на вводе"), e.differentialPressure,
-                    e.differentialPressureUnit),
+        Row::triple(19, QStringLiteral("Перепад давления между под. и обр. трубопроводами на вводе"),
+                    e.differentialPressure, e.differentialPressureUnit),
         Row::heading(20, QStringLiteral("  СВЕДЕНИЯ О СИСТЕМАХ ТЕПЛОСНАБЖЕНИЯ ОБЪЕКТА")),
         Row::pair(21, QStringLiteral("Вид системы отопления"), e.heatingSystem),
         Row::wideLabel(22, QStringLiteral("Стат. давление системы отопления относительно теплопункта, м.вод.сб."),
@@ -41,17 +41,21 @@ spreadsheet::SheetReport individualHeatPointSheet(const IndividualHeatPointEntri
         Row::pair(26, QStringLiteral("Температура горячей воды, С"), e.hotWaterTemperature),
         Row::pair(27, QStringLiteral("Наличие циркуляции в системе ГВС"), e.circulation),
         Row::triple(28, QStringLiteral("Давление на вводе водопровода"), e.waterMainPressure, e.waterMainPressureUnit),
-        Row::wideLabel(29, QStringLiteral("Ду трубопроводов в месте монтажа клапанов для системы ГВС"), e.hotWaterPipeSize),
+        Row::wideLabel(29, QStringLiteral("Ду трубопроводов в месте монтажа клапанов для системы ГВС"),
+                       e.hotWaterPipeSize),
         Row::heading(30, QStringLiteral("ДОПОЛНИТЕЛЬНЫЕ СВЕДЕНИЯ")),
         e.meterInstalled ? Row::pair(31, QStringLiteral("Прибор учета тепловой энергии производства:"), e.meterMaker)
                          : Row::pairWithoutValue(31, QStringLiteral("Без приборов учета тепловой энергии")),
         // The checked text begins with a Latin "C", as the printed form always had it.
-        Row::fullWidth(32, e.pcMonitoring
-                               ? QStringLiteral("C организацей контроля систем регулирования с ПК, находящейся на объекте")
-                               : QStringLiteral("Без организации контроля систем регулирования с ПК, находящейся на объекте")),
+        Row::fullWidth(
+            32,
+            e.pcMonitoring
+                ? QStringLiteral("C организацей контроля систем регулирования с ПК, находящейся на объекте")
+                : QStringLiteral("Без организации контроля систем регулирования с ПК, находящейся на объекте")),
         Row::wideLabel(33, QStringLiteral("Габариты помещения для установки (Длинна/Ширина/Высота) в метрах"),
                        QStringLiteral(" ") + e.roomLength + separator + e.roomWidth + separator + e.roomHeight),
-        Row::wideLabel(34, QStringLiteral("Мин. габариты проемов для доставки к месту установки (ширина/высота) в метрах"),
+        Row::wideLabel(34,
+                       QStringLiteral("Мин. габариты проемов для доставки к месту установки (ширина/высота) в метрах"),
                        QStringLiteral(" ") + e.openingWidth + separator + e.openingHeight),
         Row::heading(35, QStringLiteral("ПРЕДЛОЖЕНИЕ ЗАКАЗЧИКА ПО СИСТЕМАМ РЕГУЛИРОВАНИЯ")),
     };

@@ -17,11 +17,11 @@ struct IndividualHeatPointEntries {
     QString flats;
     QString floors;
     QString entrances;
-    int objectKindIndex = 0;      // the object kind list; "Другое" takes the typed kind
+    int objectKindIndex = 0; // the object kind list; "Другое" takes the typed kind
     QString objectKind;
     QString otherObjectKind;
     QString carrier;
-    int sourceKindIndex = 0;      // the heat source list; "Другое" takes the typed source
+    int sourceKindIndex = 0; // the heat source list; "Другое" takes the typed source
     QString sourceKind;
     QString otherSourceKind;
     QString supplyTemperature;
@@ -46,7 +46,7 @@ struct IndividualHeatPointEntries {
     QString roomHeight;
     QString openingWidth;
     QString openingHeight;
-    QStringList proposal;         // the customer's proposal, line by line
+    QStringList proposal; // the customer's proposal, line by line
 };
 
 spreadsheet::SheetReport individualHeatPointSheet(const IndividualHeatPointEntries &entries, const QDateTime &filledAt);

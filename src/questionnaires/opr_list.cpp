@@ -1,14 +1,14 @@
 #include "questionnaires/opr_list.h"
 
-#include "ui/messages.h"
-#include "ui/placement.h"
-#include "ui/report_action.h"
-#include "ui/window_look.h"
-#include "ui/task_window.h"
 #include "questionnaires/block_heat_point_panel.h"
 #include "questionnaires/entry_reading.h"
 #include "questionnaires/individual_heat_point_panel.h"
 #include "questionnaires/plate_exchanger_panel.h"
+#include "ui/messages.h"
+#include "ui/placement.h"
+#include "ui/report_action.h"
+#include "ui/task_window.h"
+#include "ui/window_look.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +24,10 @@ constexpr int kClientWidth = 987;
 constexpr int kClientHeight = 441;
 } // namespace
 
-QString TOprList::individualHeatPointCaption() { return QStringLiteral("Опросный лист индивидульного теплового пункта"); }
+QString TOprList::individualHeatPointCaption()
+{
+    return QStringLiteral("Опросный лист индивидульного теплового пункта");
+}
 QString TOprList::blockHeatPointCaption() { return QStringLiteral("Опросный лист блочного теплового пункта"); }
 QString TOprList::plateExchangerCaption() { return QStringLiteral("Опросный лист пластинчатого теплообменника"); }
 
@@ -38,7 +41,8 @@ TOprList::TOprList(QWidget *parent) : QDialog(parent)
     Panel1 = new BlockHeatPointPanel(this);
     Panel2 = new PlateExchangerPanel(this);
     Panel3 = new IndividualHeatPointPanel(this);
-    for (QFrame *panel : {static_cast<QFrame *>(Panel1), static_cast<QFrame *>(Panel2), static_cast<QFrame *>(Panel3)}) {
+    for (QFrame *panel :
+         {static_cast<QFrame *>(Panel1), static_cast<QFrame *>(Panel2), static_cast<QFrame *>(Panel3)}) {
         panel->setGeometry(0, 0, kClientWidth, kClientHeight);
         panel->hide();
     }
@@ -84,11 +88,18 @@ void TOprList::CheckBox1Click(QCheckBox *sender)
     maker->setEnabled(sender->isChecked());
 }
 
-void TOprList::ComboBox17Change() { Panel3->Edit45->setEnabled(Panel3->ComboBox17->currentIndex() == kOtherEntryIndex); }
+void TOprList::ComboBox17Change()
+{
+    Panel3->Edit45->setEnabled(Panel3->ComboBox17->currentIndex() == kOtherEntryIndex);
+}
 
-void TOprList::ComboBox19Change() { Panel3->Edit46->setEnabled(Panel3->ComboBox19->currentIndex() == kOtherEntryIndex); }
+void TOprList::ComboBox19Change()
+{
+    Panel3->Edit46->setEnabled(Panel3->ComboBox19->currentIndex() == kOtherEntryIndex);
+}
 
-void TOprList::writeQuestionnaire(const QList<int> &dropDownIndices, const std::function<spreadsheet::SheetReport()> &buildReport)
+void TOprList::writeQuestionnaire(const QList<int> &dropDownIndices,
+                                  const std::function<spreadsheet::SheetReport()> &buildReport)
 {
     if (!allDropDownsChosen(dropDownIndices)) {
         ui::Messages::show(incompleteChoiceMessage(), ui::Messages::Icon::Information);

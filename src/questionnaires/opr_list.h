@@ -37,7 +37,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void writeQuestionnaire(const QList<int> &dropDownIndices, const std::function<spreadsheet::SheetReport()> &buildReport);
+    void writeQuestionnaire(const QList<int> &dropDownIndices,
+                            const std::function<spreadsheet::SheetReport()> &buildReport);
 
     BlockHeatPointPanel *Panel1;
     PlateExchangerPanel *Panel2;

@@ -81,7 +81,8 @@ PlateExchangerPanel::PlateExchangerPanel(QWidget *parent) : QFrame(parent)
     Button2 = makeButton(this, "Button2", QStringLiteral("Сформировать заявку"));
     BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("Выход"));
 
-    arrangePanel(this, 460, {customer, carrier, heating, heated}, {exchanger, requirements}, requirements, Button2, BitBtn2);
+    arrangePanel(this, 460, {customer, carrier, heating, heated}, {exchanger, requirements}, requirements, Button2,
+                 BitBtn2);
 }
 
 PlateExchangerEntries PlateExchangerPanel::entries() const

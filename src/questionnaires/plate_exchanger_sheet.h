@@ -17,11 +17,11 @@ struct PlateExchangerEntries {
     QString heatingLoadUnit;
     QString hotWaterLoad;
     QString hotWaterLoadUnit;
-    QString heatingSupplyTemperature;   // heating medium
+    QString heatingSupplyTemperature; // heating medium
     QString heatingReturnTemperature;
     QString heatingHeadLoss;
     QString heatingHeadLossUnit;
-    QString heatedStartTemperature;     // heated medium
+    QString heatedStartTemperature; // heated medium
     QString heatedEndTemperature;
     QString heatedHeadLoss;
     QString heatedHeadLossUnit;
@@ -30,7 +30,7 @@ struct PlateExchangerEntries {
     QString maxPressureUnit;
     QString maxTemperature;
     QString surfaceMargin;
-    QStringList requirements;           // additional requirements, line by line
+    QStringList requirements; // additional requirements, line by line
 };
 
 spreadsheet::SheetReport plateExchangerSheet(const PlateExchangerEntries &entries, const QDateTime &filledAt);

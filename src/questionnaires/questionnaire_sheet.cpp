@@ -62,8 +62,8 @@ QString dateLineText(const QDateTime &filledAt)
 
 QString footerText()
 {
-    return QStringLiteral("ДАННЫЙ ОПРОСНЫЙ ЛИСТ НАПРАВТЕ ПО ФАКСУ") + MakerInfo::fax() + QStringLiteral(" ИЛИ ПО АДРЕСУ ")
-        + MakerInfo::email();
+    return QStringLiteral("ДАННЫЙ ОПРОСНЫЙ ЛИСТ НАПРАВТЕ ПО ФАКСУ") + MakerInfo::fax()
+        + QStringLiteral(" ИЛИ ПО АДРЕСУ ") + MakerInfo::email();
 }
 
 QList<Row> openingRows(const QString &title, const QDateTime &filledAt, const CustomerEntries &customer,

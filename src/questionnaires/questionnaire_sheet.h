@@ -39,22 +39,28 @@ struct Row {
     static Row heading(int n, const QString &text) { return {n, RowKind::Heading, text, {}, {}}; }
     static Row pair(int n, const QString &label, const QString &value) { return {n, RowKind::Pair, label, value, {}}; }
     static Row pairWithoutValue(int n, const QString &label) { return {n, RowKind::Pair, label, {}, {}}; }
-    static Row triple(int n, const QString &label, const QString &value) { return {n, RowKind::Triple, label, value, {}}; }
+    static Row triple(int n, const QString &label, const QString &value)
+    {
+        return {n, RowKind::Triple, label, value, {}};
+    }
     static Row triple(int n, const QString &label, const QString &value, const QString &unit)
     {
         return {n, RowKind::Triple, label, value, unit};
     }
-    static Row wideLabel(int n, const QString &label, const QString &value) { return {n, RowKind::WideLabel, label, {}, value}; }
+    static Row wideLabel(int n, const QString &label, const QString &value)
+    {
+        return {n, RowKind::WideLabel, label, {}, value};
+    }
     static Row fullWidth(int n, const QString &text) { return {n, RowKind::FullWidth, text, {}, {}}; }
     static Row footer(int n, const QString &text) { return {n, RowKind::Footer, text, {}, {}}; }
 };
 
 struct QuestionnaireSheet {
     QString sheetName;
-    QList<Row> rows;           // the fixed rows, top-down
-    QStringList freeText;      // one full-width row per line
+    QList<Row> rows;      // the fixed rows, top-down
+    QStringList freeText; // one full-width row per line
     int firstFreeTextRow = 0;
-    int footerRowBase = 0;     // the footer goes into row footerRowBase + freeText.size()
+    int footerRowBase = 0; // the footer goes into row footerRowBase + freeText.size()
 };
 
 // "Дата заполнения 07.12.2026 время заполнения 11:57:40" in the program's

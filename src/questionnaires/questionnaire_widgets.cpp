@@ -78,7 +78,8 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
 }
 
 void arrangePanel(QWidget *panel, int leftWidth, std::initializer_list<QWidget *> left,
-                  std::initializer_list<QWidget *> right, QWidget *stretchingRight, QPushButton *action, QPushButton *exit)
+                  std::initializer_list<QWidget *> right, QWidget *stretchingRight, QPushButton *action,
+                  QPushButton *exit)
 {
     auto *leftColumn = new QWidget(panel);
     leftColumn->setFixedWidth(leftWidth);

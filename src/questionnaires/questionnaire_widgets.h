@@ -38,7 +38,8 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text);
 // Lays a panel out in two columns: the left one of the given width, the right
 // one with the group that takes the spare height, then the two buttons.
 void arrangePanel(QWidget *panel, int leftWidth, std::initializer_list<QWidget *> left,
-                  std::initializer_list<QWidget *> right, QWidget *stretchingRight, QPushButton *action, QPushButton *exit);
+                  std::initializer_list<QWidget *> right, QWidget *stretchingRight, QPushButton *action,
+                  QPushButton *exit);
 
 // A titled group whose rows are a label on the left and one or more fields
 // on the right; "/" between fields is a plain label. Labels keep to one line

@@ -176,8 +176,9 @@ QString headerError(const Header &header)
         QStringList names;
         for (const QString &name : header.missing)
             names << inQuotes(name);
-        return (header.missing.size() == 1 ? u"В заголовке списка нет столбца "_s : u"В заголовке списка нет столбцов "_s)
-             + names.join(u", ");
+        return (header.missing.size() == 1 ? u"В заголовке списка нет столбца "_s
+                                           : u"В заголовке списка нет столбцов "_s)
+            + names.join(u", ");
     }
     return u"В заголовке списка дважды указан столбец " + inQuotes(header.repeated);
 }
@@ -402,7 +403,7 @@ QString heatPointListTemplate()
     for (int c = 0; c < heatPointColumnCount; ++c)
         titles << heatPointColumnTitle(HeatPointColumn(c));
     return titles.join(u';') + u'\n' + u"ИТП, ул. Садовая, 12;4;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;ЖН;1\n"
-         + u"ЦТП № 2;0,6;Мпа;0,45;Мпа;130;70;0,5;МВт;1,5;;\n";
+        + u"ЦТП № 2;0,6;Мпа;0,45;Мпа;130;70;0,5;МВт;1,5;;\n";
 }
 
 } // namespace selection

@@ -55,15 +55,17 @@ SizingResult sizeHydroElevator(const SizingInputs &in, HydroElevatorVerdict *ver
         lines << resultLine(QStringLiteral("Распологаемый перепад на вводе = "), head.value(), QStringLiteral(" м"));
 
         const Checked throat = Checked(kThroatCoefficient) * fourthRoot(g * g * (u + 1) * (u + 1) / in.H);
-        lines << resultLine(QStringLiteral("Диаметр горловины (камеры смешения) = "), throat.value(), QStringLiteral(" мм"));
+        lines << resultLine(QStringLiteral("Диаметр горловины (камеры смешения) = "), throat.value(),
+                            QStringLiteral(" мм"));
 
         const Checked nozzle = Checked(kNozzleCoefficient) * fourthRoot(g * g / head);
         lines << resultLine(QStringLiteral("Диаметр сопла (воронки) = "), nozzle.value(), QStringLiteral(" мм"));
 
         const QString model = chooseHydroElevator(nozzle.value(), head.value());
         lines << QString() << QStringLiteral("Результат подбора:") << QString();
-        lines << (model.isEmpty() ? QStringLiteral("Для Ваших параметров регулирующий гидроэлеватор не подходит")
-                                  : QStringLiteral("Для Ваших параметров подходит регулирующий гидроэлеватор ") + model);
+        lines << (model.isEmpty()
+                      ? QStringLiteral("Для Ваших параметров регулирующий гидроэлеватор не подходит")
+                      : QStringLiteral("Для Ваших параметров подходит регулирующий гидроэлеватор ") + model);
         if (verdict)
             *verdict = {head.value(), nozzle.value(), model};
     });

@@ -31,7 +31,7 @@ ListFile readListFile(const QString &path)
     }
     if (file.longer) {
         result.error = u"Файл больше " + QString::number(maxListFileBytes / (1024 * 1024))
-                     + u" МБ — это не список тепловых пунктов";
+            + u" МБ — это не список тепловых пунктов";
         return result;
     }
     result.list = readHeatPointList(file.bytes);
@@ -41,8 +41,8 @@ ListFile readListFile(const QString &path)
         result.error = u"В списке нет ни одного теплового пункта"_s;
     else if (result.list.rows.size() > maxListHeatPoints)
         result.error = u"В списке " + QLocale().toString(result.list.rows.size())
-                     + u" тепловых пунктов, а за один раз подбирается не больше " + QLocale().toString(maxListHeatPoints)
-                     + u": разделите список";
+            + u" тепловых пунктов, а за один раз подбирается не больше " + QLocale().toString(maxListHeatPoints)
+            + u": разделите список";
     if (!result.error.isEmpty())
         result.list.rows.clear();
     return result;

@@ -15,7 +15,21 @@ namespace {
 using spreadsheet::HAlign;
 using spreadsheet::Op;
 
-enum Column { Number, Name, Flow, Drop, Kvy, Elevator, TwoWay, TwoWayAuthority, ThreeWay, ThreeWayAuthority, Regulator, Note, ColumnCount };
+enum Column {
+    Number,
+    Name,
+    Flow,
+    Drop,
+    Kvy,
+    Elevator,
+    TwoWay,
+    TwoWayAuthority,
+    ThreeWay,
+    ThreeWayAuthority,
+    Regulator,
+    Note,
+    ColumnCount
+};
 
 // Widths in the spreadsheet's units, so names, model lists and notes read whole.
 constexpr double kWidths[ColumnCount] = {6, 30, 11, 12, 13, 15, 28, 11, 30, 11, 20, 70};
@@ -24,17 +38,14 @@ constexpr Column kTextColumns[] = {Name, Elevator, TwoWay, ThreeWay, Regulator, 
 // An aligned range is stored cell by cell; a long list is aligned in blocks.
 constexpr int kAlignBlockRows = 50000;
 
-QString cell(int column, qsizetype row)
-{
-    return spreadsheet::cellName({int(row - 1), column});
-}
+QString cell(int column, qsizetype row) { return spreadsheet::cellName({int(row - 1), column}); }
 
 QString numberedName(const HeatPointSizing &point, qsizetype number)
 {
     const QString name = oneLineText(point.name);
     return QString::number(number) + u". "
-         + (name.trimmed().isEmpty() ? u"(без названия, строка " + QString::number(point.lineNumber) + u" списка)"
-                                     : name);
+        + (name.trimmed().isEmpty() ? u"(без названия, строка " + QString::number(point.lineNumber) + u" списка)"
+                                    : name);
 }
 
 void writeFigure(QList<Op> &ops, int column, qsizetype row, const std::optional<double> &value)
@@ -174,10 +185,10 @@ spreadsheet::WorkbookReport ListReportBuilder::finish()
             ops << Op::alignRange(cell(column, top), cell(column, bottom), HAlign::Left);
     }
     if (m_firstLeftOut != 0)
-        m_report.extraSheets.first().ops
-            << Op::write(cell(0, m_resultsRow), u"Строки тепловых пунктов с № " + QString::number(m_firstLeftOut) + u" по № "
-                                                    + QString::number(m_count)
-                                                    + u" сюда не поместились; их подбор — на листе «Подбор по списку»");
+        m_report.extraSheets.first().ops << Op::write(
+            cell(0, m_resultsRow),
+            u"Строки тепловых пунктов с № " + QString::number(m_firstLeftOut) + u" по № " + QString::number(m_count)
+                + u" сюда не поместились; их подбор — на листе «Подбор по списку»");
     return std::move(m_report);
 }
 

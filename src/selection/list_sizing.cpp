@@ -47,7 +47,7 @@ QString nothingProposed(const CapacityTable &table, double kvy, const QString &s
     for (const CapacityRow &row : table)
         if (row.capacity == kvy)
             return u"Kvy равна " + twoDecimals(kvy) + u" — табличное значение ряда " + series
-                 + u", модель не предлагается";
+                + u", модель не предлагается";
     return u"Kvy " + twoDecimals(kvy) + u" выше ряда " + series;
 }
 
@@ -65,8 +65,7 @@ void sizeElevator(const SizingInputs &in, HeatPointSizing &out)
     out.elevator = elevatorNotFitting();
     if (!hydroElevatorHeadFits(verdict.head))
         out.notes << label + u" не подходит: располагаемый перепад " + twoDecimals(verdict.head) + u" м, нужен больше "
-                         + formatGeneral(hydroElevatorMinHead) + u" и меньше " + formatGeneral(hydroElevatorMaxHead)
-                         + u" м";
+                + formatGeneral(hydroElevatorMinHead) + u" и меньше " + formatGeneral(hydroElevatorMaxHead) + u" м";
     else
         out.notes << label + u" не подходит: диаметр сопла " + twoDecimals(verdict.nozzle) + u" мм вне ряда ЭВ";
 }
@@ -96,7 +95,8 @@ void sizeRegulatorKind(const SizingInputs &in, int type, int range, HeatPointSiz
     if (type == 0 && range == 0)
         return;
     if (type == 0 || range == 0) {
-        out.notes << (type == 0 ? u"регулятор не подобран: не указана серия"_s : u"регулятор не подобран: не указан диапазон"_s);
+        out.notes << (type == 0 ? u"регулятор не подобран: не указана серия"_s
+                                : u"регулятор не подобран: не указан диапазон"_s);
         return;
     }
     const QString series = regulatorSeries(type);

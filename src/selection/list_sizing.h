@@ -30,11 +30,11 @@ namespace selection {
 
 struct DeviceSizing {
     SelectionVariant variant = SelectionVariant::HydroElevator;
-    QString caption;   // selection::captionOf(variant)
+    QString caption;    // selection::captionOf(variant)
     bool sized = false; // the procedure ran: the row was read (and, for the regulator, both its cells given)
     QStringList lines;  // the procedure's lines, as the window's result pane shows them
     QStringList models; // proposed models in table order; empty when none or the procedure failed
-    std::optional<double> authority; // valves: the proposed group's authority
+    std::optional<double> authority;  // valves: the proposed group's authority
     std::optional<QString> mathError; // MathError::text() of the step that stopped the procedure
 };
 

@@ -7,14 +7,9 @@ namespace selection {
 const CapacityTable &regulatorTable()
 {
     static const CapacityTable table = {
-        {QStringLiteral("-"), 0},
-        {QStringLiteral("-25.2,5"), 2.5},
-        {QStringLiteral("-25.4"), 4},
-        {QStringLiteral("-32.6,3"), 6.3},
-        {QStringLiteral("-32.10"), 10},
-        {QStringLiteral("-50.16"), 16},
-        {QStringLiteral("-50.25"), 25},
-        {QStringLiteral("-80.63"), 63},
+        {QStringLiteral("-"), 0},         {QStringLiteral("-25.2,5"), 2.5}, {QStringLiteral("-25.4"), 4},
+        {QStringLiteral("-32.6,3"), 6.3}, {QStringLiteral("-32.10"), 10},   {QStringLiteral("-50.16"), 16},
+        {QStringLiteral("-50.25"), 25},   {QStringLiteral("-80.63"), 63},
     };
     return table;
 }
@@ -74,7 +69,7 @@ SizingResult sizeRegulator(const SizingInputs &in, int typeIndex, int rangeIndex
             if (rowFits(table, i, kvy.value())) {
                 proposed << series + table[i].name + suffix;
                 lines << QStringLiteral("Вам подходит ") + proposed.last() + QStringLiteral(" Kvy= ")
-                             + formatFixed(table[i].capacity, 2);
+                        + formatFixed(table[i].capacity, 2);
             }
         if (models)
             *models = proposed;

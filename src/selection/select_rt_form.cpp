@@ -1,17 +1,17 @@
 #include "selection/select_rt_form.h"
 
-#include "ui/controls.h"
-#include "ui/fixed_texts.h"
-#include "ui/messages.h"
-#include "ui/placement.h"
-#include "ui/report_action.h"
-#include "ui/window_look.h"
-#include "ui/task_window.h"
 #include "common/units.h"
 #include "selection/regulator_sizing.h"
 #include "selection/selection_variant.h"
 #include "selection/sizing_action.h"
 #include "selection/sizing_report.h"
+#include "ui/controls.h"
+#include "ui/fixed_texts.h"
+#include "ui/messages.h"
+#include "ui/placement.h"
+#include "ui/report_action.h"
+#include "ui/task_window.h"
+#include "ui/window_look.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -39,7 +39,7 @@ using ui::makePickList;
 TSelectRtForm::TSelectRtForm(QWidget *parent) : QMainWindow(parent)
 {
     ui::setUpSecondaryWindow(this, QStringLiteral("SelectRtForm"), selection::captionOf(SelectionVariant::ShutOffValve),
-                         Qt::Window);
+                             Qt::Window);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
@@ -67,9 +67,12 @@ void TSelectRtForm::createControls(QWidget *client)
     ComboBox6 = makePickList(client, "ComboBox6", selection::regulatorRanges().items(), {8, 328, 489, 21});
 
     const QRect fullPane(0, 0, 505, 417);
-    Memo1 = makePane(client, "Memo1", ui::FixedTexts::resourceText(QStringLiteral("selection_hydro_elevator")), true, fullPane);
-    Memo3 = makePane(client, "Memo3", ui::FixedTexts::resourceText(QStringLiteral("selection_shut_off_valve")), true, fullPane);
-    Memo4 = makePane(client, "Memo4", ui::FixedTexts::resourceText(QStringLiteral("selection_mixing_valve")), true, fullPane);
+    Memo1 = makePane(client, "Memo1", ui::FixedTexts::resourceText(QStringLiteral("selection_hydro_elevator")), true,
+                     fullPane);
+    Memo3 = makePane(client, "Memo3", ui::FixedTexts::resourceText(QStringLiteral("selection_shut_off_valve")), true,
+                     fullPane);
+    Memo4 = makePane(client, "Memo4", ui::FixedTexts::resourceText(QStringLiteral("selection_mixing_valve")), true,
+                     fullPane);
     Memo5 = makePane(client, "Memo5", ui::FixedTexts::resourceText(QStringLiteral("selection_regulator")), false,
                      {0, 0, 505, 281});
     hideDescriptionPanes();
@@ -119,8 +122,9 @@ void TSelectRtForm::createLabels(QWidget *client)
 
 void TSelectRtForm::chainTabOrder()
 {
-    QWidget *const order[] = {BitBtn1, Memo1, Edit1, ComboBox2, Edit2, ComboBox3, Edit3, Edit4, Edit5, ComboBox4,
-                              Edit6, ComboBox1, Button1, Memo2, Button2, Memo3, Memo4, Memo5, ComboBox5, ComboBox6};
+    QWidget *const order[] = {BitBtn1, Memo1, Edit1,     ComboBox2, Edit2,     ComboBox3, Edit3,
+                              Edit4,   Edit5, ComboBox4, Edit6,     ComboBox1, Button1,   Memo2,
+                              Button2, Memo3, Memo4,     Memo5,     ComboBox5, ComboBox6};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -131,10 +135,14 @@ QPlainTextEdit *TSelectRtForm::variantPane() const
     if (!variant)
         return nullptr;
     switch (*variant) {
-    case SelectionVariant::HydroElevator: return Memo1;
-    case SelectionVariant::ShutOffValve: return Memo3;
-    case SelectionVariant::MixingValve: return Memo4;
-    case SelectionVariant::Regulator: return Memo5;
+    case SelectionVariant::HydroElevator:
+        return Memo1;
+    case SelectionVariant::ShutOffValve:
+        return Memo3;
+    case SelectionVariant::MixingValve:
+        return Memo4;
+    case SelectionVariant::Regulator:
+        return Memo5;
     }
     return nullptr;
 }

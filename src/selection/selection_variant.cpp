@@ -5,10 +5,14 @@ namespace selection {
 QString captionOf(SelectionVariant variant)
 {
     switch (variant) {
-    case SelectionVariant::HydroElevator: return QStringLiteral("Регулирующий гидроэлеватор");
-    case SelectionVariant::ShutOffValve: return QStringLiteral("Запорно-регулирующий клапан");
-    case SelectionVariant::MixingValve: return QStringLiteral("Клапан смесительный трехходовой");
-    case SelectionVariant::Regulator: return QStringLiteral("Регулятор давления и перепада");
+    case SelectionVariant::HydroElevator:
+        return QStringLiteral("Регулирующий гидроэлеватор");
+    case SelectionVariant::ShutOffValve:
+        return QStringLiteral("Запорно-регулирующий клапан");
+    case SelectionVariant::MixingValve:
+        return QStringLiteral("Клапан смесительный трехходовой");
+    case SelectionVariant::Regulator:
+        return QStringLiteral("Регулятор давления и перепада");
     }
     return {};
 }

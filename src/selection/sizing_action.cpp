@@ -13,7 +13,10 @@ namespace selection {
 QString resistanceUnitMessage() { return QStringLiteral("Выберите величину сопротивления системы"); }
 QString pressureUnitMessage() { return QStringLiteral("Выберите величину измерения давления"); }
 QString loadUnitMessage() { return QStringLiteral("Выберите величину измерения нагрузки"); }
-QString conversionMessage() { return QStringLiteral("Неправильный ввод данных. Дробные числа вводяться через запятую!!!"); }
+QString conversionMessage()
+{
+    return QStringLiteral("Неправильный ввод данных. Дробные числа вводяться через запятую!!!");
+}
 QString mathErrorMessage() { return QStringLiteral("Неправильный ввод данных.!!!"); }
 QString regulatorNotChosenMessage() { return QStringLiteral("Выбраны не все параметры!"); }
 
@@ -45,10 +48,14 @@ SizingInputs readInputs(const SelectionFormValues &v)
 SizingResult runVariant(SelectionVariant variant, const SizingInputs &in, const SelectionFormValues &v)
 {
     switch (variant) {
-    case SelectionVariant::HydroElevator: return selection::PodborEV(in);
-    case SelectionVariant::ShutOffValve: return selection::PodborDMN(in);
-    case SelectionVariant::MixingValve: return selection::PodborLVM(in);
-    case SelectionVariant::Regulator: return selection::PodborZhN(in, v.regulatorType, v.regulatorRange);
+    case SelectionVariant::HydroElevator:
+        return selection::PodborEV(in);
+    case SelectionVariant::ShutOffValve:
+        return selection::PodborDMN(in);
+    case SelectionVariant::MixingValve:
+        return selection::PodborLVM(in);
+    case SelectionVariant::Regulator:
+        return selection::PodborZhN(in, v.regulatorType, v.regulatorRange);
     }
     return {};
 }
@@ -78,9 +85,12 @@ SizingActionResult runSizingAction(const SelectionFormValues &values)
         return {};
     const SizingResult result = runVariant(*variant, inputs, values);
     switch (result.outcome) {
-    case SizingResult::Outcome::Completed: return {result.lines, {}};
-    case SizingResult::Outcome::MathFailed: return {result.lines, mathErrorMessage()};
-    case SizingResult::Outcome::NotChosen: return {{}, regulatorNotChosenMessage()};
+    case SizingResult::Outcome::Completed:
+        return {result.lines, {}};
+    case SizingResult::Outcome::MathFailed:
+        return {result.lines, mathErrorMessage()};
+    case SizingResult::Outcome::NotChosen:
+        return {{}, regulatorNotChosenMessage()};
     }
     return {};
 }

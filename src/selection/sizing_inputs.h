@@ -16,9 +16,9 @@ struct SizingInputs {
 
 struct SizingResult {
     enum class Outcome {
-        Completed,   // every line written
-        MathFailed,  // a step failed; lines holds what was written before it
-        NotChosen,   // the regulator type or setting range is still on its prompt
+        Completed,  // every line written
+        MathFailed, // a step failed; lines holds what was written before it
+        NotChosen,  // the regulator type or setting range is still on its prompt
     };
 
     Outcome outcome = Outcome::Completed;

@@ -29,7 +29,8 @@ spreadsheet::SheetReport buildSizingReport(const SizingReportSources &s)
     QList<Op> &ops = report.ops;
 
     ops << Op::write(QStringLiteral("A1"), s.caption);
-    ops << Op::write(QStringLiteral("A2"), QStringLiteral("Дата подбора ") + date + QStringLiteral(" время подбора ") + time);
+    ops << Op::write(QStringLiteral("A2"),
+                     QStringLiteral("Дата подбора ") + date + QStringLiteral(" время подбора ") + time);
     ops << Op::write(QStringLiteral("A4"), QStringLiteral("Исходные параметры: "));
 
     ops << Op::write(QStringLiteral("A6"), QStringLiteral("Давление на входе системы: "));
@@ -57,7 +58,8 @@ spreadsheet::SheetReport buildSizingReport(const SizingReportSources &s)
     for (qsizetype k = 0; k < s.resultLines.size(); ++k) {
         const QString first = cell('A', 13 + k);
         const QString last = cell('C', 13 + k);
-        ops << Op::write(first, s.resultLines[k]) << Op::merge(first, last) << Op::alignRange(first, last, HAlign::Left);
+        ops << Op::write(first, s.resultLines[k]) << Op::merge(first, last)
+            << Op::alignRange(first, last, HAlign::Left);
     }
 
     ops << Op::columnWidth(QStringLiteral("A1"), QStringLiteral("A1"), 31);

@@ -12,10 +12,7 @@ Checked networkFlow(const SizingInputs &in)
     return Checked(in.Q) * 1000000 * 1.163 * 3.6 / ((Checked(in.T1) - in.T2) * 4.2) / 1000;
 }
 
-Checked availablePressureDrop(const SizingInputs &in)
-{
-    return (Checked(in.P1) - in.P2) - Checked(in.H) / 10;
-}
+Checked availablePressureDrop(const SizingInputs &in) { return (Checked(in.P1) - in.P2) - Checked(in.H) / 10; }
 
 Checked capacity(Checked flow, Checked pressureDrop) { return flow / sqrt(pressureDrop); }
 

@@ -11,7 +11,7 @@ namespace {
 double factor(int unitIndex, int kind)
 {
     const ChoiceList<double> *list = kind == PressureUnit ? &units::pressure()
-                                     : kind == LoadUnit   ? &units::load()
+        : kind == LoadUnit                                ? &units::load()
                                                           : nullptr;
     if (const double *f = list ? list->meaningAt(unitIndex) : nullptr)
         return *f;
@@ -19,9 +19,6 @@ double factor(int unitIndex, int kind)
 }
 } // namespace
 
-double Translate(int unitIndex, int kind, double value)
-{
-    return (Checked(value) * factor(unitIndex, kind)).value();
-}
+double Translate(int unitIndex, int kind, double value) { return (Checked(value) * factor(unitIndex, kind)).value(); }
 
 } // namespace selection

@@ -15,8 +15,8 @@ QList<qsizetype> proposedRows(const CapacityTable &table, double required)
     bool previousProposed = false;
     for (qsizetype i = 1; i < table.size(); ++i) {
         // A row sharing the capacity of the row before it follows that row's verdict.
-        const bool proposed = table[i].capacity == table[i - 1].capacity ? previousProposed
-                                                                          : rowFits(table, i, required);
+        const bool proposed =
+            table[i].capacity == table[i - 1].capacity ? previousProposed : rowFits(table, i, required);
         if (proposed)
             rows << i;
         previousProposed = proposed;
@@ -43,8 +43,8 @@ SizingResult sizeValve(const SizingInputs &in, const CapacityTable &table, Valve
         const ValveProposal proposed = proposeValve(table, g, kvy, in.H);
         for (const qsizetype i : proposed.rows)
             lines << QStringLiteral("Вам подходит ") + table[i].name + QStringLiteral(" Kvy= ")
-                         + formatFixed(table[i].capacity, 2) + QStringLiteral(" \"авторитет\" =")
-                         + formatFixed(proposed.authority, 2);
+                    + formatFixed(table[i].capacity, 2) + QStringLiteral(" \"авторитет\" =")
+                    + formatFixed(proposed.authority, 2);
         if (proposal)
             *proposal = proposed;
     });

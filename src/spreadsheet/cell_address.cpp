@@ -57,8 +57,8 @@ CellRange CellRange::spanning(CellAddress a, CellAddress b)
 
 bool CellRange::contains(CellAddress cell) const
 {
-    return cell.row >= topLeft.row && cell.row <= bottomRight.row
-        && cell.column >= topLeft.column && cell.column <= bottomRight.column;
+    return cell.row >= topLeft.row && cell.row <= bottomRight.row && cell.column >= topLeft.column
+        && cell.column <= bottomRight.column;
 }
 
 bool CellRange::intersects(const CellRange &other) const

@@ -13,12 +13,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
-#include <utility>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace spreadsheet {
 
@@ -57,7 +57,8 @@ private:
 QString folderProblem(const QString &folder, const struct stat &st)
 {
     if (S_ISLNK(st.st_mode))
-        return QStringLiteral("Папка отчетов «%1» — символическая ссылка; книги в нее не записываются").arg(shown(folder));
+        return QStringLiteral("Папка отчетов «%1» — символическая ссылка; книги в нее не записываются")
+            .arg(shown(folder));
     if (!S_ISDIR(st.st_mode))
         return QStringLiteral("Папка отчетов «%1» — не папка; книги в нее не записываются").arg(shown(folder));
     if (st.st_uid != ::geteuid())
@@ -88,7 +89,8 @@ Descriptor openCheckedFolder(const QString &folder, QString &problem)
             st.st_mode = error == ELOOP ? S_IFLNK : S_IFREG;
             problem = folderProblem(folder, st);
         } else {
-            problem = QStringLiteral("Не удалось открыть папку отчетов «%1»: %2").arg(shown(folder), systemReason(error));
+            problem =
+                QStringLiteral("Не удалось открыть папку отчетов «%1»: %2").arg(shown(folder), systemReason(error));
         }
         return Descriptor();
     }
@@ -137,10 +139,11 @@ public:
                 return;
             }
             if (errno != EEXIST)
-                throw SpreadsheetError(
-                    QStringLiteral("Не удалось записать книгу в папку «%1»: %2").arg(shown(folder), systemReason(errno)));
+                throw SpreadsheetError(QStringLiteral("Не удалось записать книгу в папку «%1»: %2")
+                                           .arg(shown(folder), systemReason(errno)));
         }
-        throw SpreadsheetError(QStringLiteral("Не удалось подобрать имя файла для книги в папке «%1»").arg(shown(folder)));
+        throw SpreadsheetError(
+            QStringLiteral("Не удалось подобрать имя файла для книги в папке «%1»").arg(shown(folder)));
     }
     ~PartialFile()
     {
@@ -224,12 +227,14 @@ QString defaultReportsFolder()
     if (!runtime.isEmpty())
         return QDir(runtime).filePath(QStringLiteral("podbor-reports"));
     // Without a home folder the cache location would be under the root folder.
-    if (!QDir::isAbsolutePath(qEnvironmentVariable("XDG_CACHE_HOME")) && !QDir::isAbsolutePath(qEnvironmentVariable("HOME")))
+    if (!QDir::isAbsolutePath(qEnvironmentVariable("XDG_CACHE_HOME"))
+        && !QDir::isAbsolutePath(qEnvironmentVariable("HOME")))
         return {};
     // The cache location is named after the program; without a name it would
     // be the user's whole cache.
     const QString cache = QCoreApplication::applicationName().isEmpty()
-        ? QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)).filePath(QStringLiteral("podbor"))
+        ? QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+              .filePath(QStringLiteral("podbor"))
         : QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     return QDir::isAbsolutePath(cache) ? QDir(cache).filePath(QStringLiteral("reports")) : QString();
 }
@@ -261,9 +266,11 @@ QString saveReportWorkbook(const Workbook &book, const QString &folder, const QD
     const Worksheet &sheet = book.first();
     // A relative folder would put the report wherever the program was started.
     if (folder.isEmpty())
-        throw SpreadsheetError(QStringLiteral("Не найдена папка для отчетов: не заданы ни XDG_RUNTIME_DIR, ни домашняя папка"));
+        throw SpreadsheetError(
+            QStringLiteral("Не найдена папка для отчетов: не заданы ни XDG_RUNTIME_DIR, ни домашняя папка"));
     if (!QDir::isAbsolutePath(folder))
-        throw SpreadsheetError(QStringLiteral("Папка отчетов «%1» задана не полным путем; книга не записана").arg(shown(folder)));
+        throw SpreadsheetError(
+            QStringLiteral("Папка отчетов «%1» задана не полным путем; книга не записана").arg(shown(folder)));
 
     makeFolder(folder);
     QString problem;
@@ -276,7 +283,8 @@ QString saveReportWorkbook(const Workbook &book, const QString &folder, const QD
         // The library opens the file by name; this name is the file made above.
         writeXlsx(book, partial.ownPath());
     } catch (const SpreadsheetError &e) {
-        throw SpreadsheetError(QStringLiteral("Не удалось записать книгу в папку «%1»: %2").arg(shown(folder), e.text()));
+        throw SpreadsheetError(
+            QStringLiteral("Не удалось записать книгу в папку «%1»: %2").arg(shown(folder), e.text()));
     }
 
     for (int attempt = 1; attempt <= MaxAttempts; ++attempt) {
@@ -306,7 +314,8 @@ void saveWorkbookAs(const Workbook &book, const QString &path)
     if (target.isSymLink() && target.exists())
         target = QFileInfo(target.canonicalFilePath());
     if (target.exists() && !target.isFile())
-        throw SpreadsheetError(QStringLiteral("«%1» — не обычный файл; книга не записана").arg(shown(target.filePath())));
+        throw SpreadsheetError(
+            QStringLiteral("«%1» — не обычный файл; книга не записана").arg(shown(target.filePath())));
     const QString folder = target.absolutePath();
     const Descriptor dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!dir.valid())
@@ -317,7 +326,8 @@ void saveWorkbookAs(const Workbook &book, const QString &path)
     try {
         writeXlsx(book, partial.ownPath());
     } catch (const SpreadsheetError &e) {
-        throw SpreadsheetError(QStringLiteral("Не удалось записать книгу в файл «%1»: %2").arg(shown(target.filePath()), e.text()));
+        throw SpreadsheetError(
+            QStringLiteral("Не удалось записать книгу в файл «%1»: %2").arg(shown(target.filePath()), e.text()));
     }
     // The new file takes the old one's permissions, or the usual ones of a new file.
     struct stat old {};
@@ -331,9 +341,11 @@ void saveWorkbookAs(const Workbook &book, const QString &path)
     }
     ::fchmod(partial.descriptor(), mode);
     if (::fsync(partial.descriptor()) != 0
-        || ::renameat(dir.get(), partial.name().constData(), dir.get(), QFile::encodeName(target.fileName()).constData()) != 0)
-        throw SpreadsheetError(
-            QStringLiteral("Не удалось записать книгу в файл «%1»: %2").arg(shown(target.filePath()), systemReason(errno)));
+        || ::renameat(dir.get(), partial.name().constData(), dir.get(),
+                      QFile::encodeName(target.fileName()).constData())
+            != 0)
+        throw SpreadsheetError(QStringLiteral("Не удалось записать книгу в файл «%1»: %2")
+                                   .arg(shown(target.filePath()), systemReason(errno)));
     partial.keep();
 }
 

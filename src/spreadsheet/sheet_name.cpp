@@ -10,7 +10,13 @@ constexpr qsizetype MaxNameLength = 31;
 bool refused(QChar c)
 {
     switch (c.unicode()) {
-    case u'[': case u']': case u':': case u'*': case u'?': case u'/': case u'\\':
+    case u'[':
+    case u']':
+    case u':':
+    case u'*':
+    case u'?':
+    case u'/':
+    case u'\\':
         return true;
     default:
         // Control characters cannot even be stored in the workbook's XML.

@@ -15,18 +15,30 @@ struct Op {
     enum class Kind { Write, Align, Merge, ColumnWidth, Number };
 
     Kind kind = Kind::Write;
-    QString first;  // A1-style top-left cell of the range
-    QString last;   // A1-style bottom-right cell (the same as first for one cell)
-    QString text;   // Write
+    QString first;                // A1-style top-left cell of the range
+    QString last;                 // A1-style bottom-right cell (the same as first for one cell)
+    QString text;                 // Write
     HAlign align = HAlign::Right; // Align
-    double width = 0; // ColumnWidth
-    double number = 0;    // Number: the value, kept at full precision
-    QString numberFormat; // Number: how it shows, e.g. "0.00"
+    double width = 0;             // ColumnWidth
+    double number = 0;            // Number: the value, kept at full precision
+    QString numberFormat;         // Number: how it shows, e.g. "0.00"
 
-    static Op write(const QString &cell, const QString &text) { return {Kind::Write, cell, cell, text, HAlign::Right, 0, 0, {}}; }
-    static Op alignRange(const QString &first, const QString &last, HAlign a) { return {Kind::Align, first, last, {}, a, 0, 0, {}}; }
-    static Op merge(const QString &first, const QString &last) { return {Kind::Merge, first, last, {}, HAlign::Right, 0, 0, {}}; }
-    static Op columnWidth(const QString &first, const QString &last, double w) { return {Kind::ColumnWidth, first, last, {}, HAlign::Right, w, 0, {}}; }
+    static Op write(const QString &cell, const QString &text)
+    {
+        return {Kind::Write, cell, cell, text, HAlign::Right, 0, 0, {}};
+    }
+    static Op alignRange(const QString &first, const QString &last, HAlign a)
+    {
+        return {Kind::Align, first, last, {}, a, 0, 0, {}};
+    }
+    static Op merge(const QString &first, const QString &last)
+    {
+        return {Kind::Merge, first, last, {}, HAlign::Right, 0, 0, {}};
+    }
+    static Op columnWidth(const QString &first, const QString &last, double w)
+    {
+        return {Kind::ColumnWidth, first, last, {}, HAlign::Right, w, 0, {}};
+    }
     // A numeric cell, so users can sort, sum and chart it.
     static Op numberCell(const QString &cell, double value, const QString &format = QStringLiteral("0.00"))
     {

@@ -51,8 +51,9 @@ bool startSpreadsheetProgram(const QString &program, const QStringList &argument
     return startWatched(program, arguments, watchTime(), [xlsxPath](const QString &how) {
         // The handler in force when the failure arrives is the one told.
         if (const LaunchFailureHandler handler = failureHandler()) {
-            handler(QStringLiteral("Программа электронных таблиц завершилась с ошибкой (%1). Книга записана в файл «%2»")
-                        .arg(how, QDir::toNativeSeparators(xlsxPath)));
+            handler(
+                QStringLiteral("Программа электронных таблиц завершилась с ошибкой (%1). Книга записана в файл «%2»")
+                    .arg(how, QDir::toNativeSeparators(xlsxPath)));
         }
     });
 }

@@ -27,10 +27,7 @@ CellAddress parsed(const QString &name)
     return *cell;
 }
 
-CellRange rangeOf(const Op &op)
-{
-    return CellRange::spanning(parsed(op.first), parsed(op.last));
-}
+CellRange rangeOf(const Op &op) { return CellRange::spanning(parsed(op.first), parsed(op.last)); }
 
 void checkWidth(double width)
 {

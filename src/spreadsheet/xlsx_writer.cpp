@@ -7,10 +7,10 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
-#include <map>
-#include <tuple>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -40,9 +40,12 @@ QString reason(lxw_error error)
 uint8_t lxwAlign(HAlign a)
 {
     switch (a) {
-    case HAlign::Center: return LXW_ALIGN_CENTER;
-    case HAlign::Left: return LXW_ALIGN_LEFT;
-    case HAlign::Right: return LXW_ALIGN_RIGHT;
+    case HAlign::Center:
+        return LXW_ALIGN_CENTER;
+    case HAlign::Left:
+        return LXW_ALIGN_LEFT;
+    case HAlign::Right:
+        return LXW_ALIGN_RIGHT;
     }
     return LXW_ALIGN_NONE;
 }
@@ -158,8 +161,8 @@ void writeSheet(XlsxBook &book, lxw_worksheet *ws, const Worksheet &sheet)
         mergedTopLefts.push_back(m.topLeft);
         const QByteArray text = cellTextUtf8(sheet.textOf(m.topLeft));
         check(worksheet_merge_range(ws, lxw_row_t(m.topLeft.row), lxw_col_t(m.topLeft.column),
-                                    lxw_row_t(m.bottomRight.row), lxw_col_t(m.bottomRight.column),
-                                    text.constData(), book.format(sheet.bold(), sheet.alignOf(m.topLeft))),
+                                    lxw_row_t(m.bottomRight.row), lxw_col_t(m.bottomRight.column), text.constData(),
+                                    book.format(sheet.bold(), sheet.alignOf(m.topLeft))),
               [&] { return QStringLiteral("объединение ячеек %1").arg(m.name()); });
     }
 
@@ -188,16 +191,13 @@ void writeSheet(XlsxBook &book, lxw_worksheet *ws, const Worksheet &sheet)
         const auto row = lxw_row_t(cell.row);
         const auto column = lxw_col_t(cell.column);
         // Always a string cell: a text starting with "=" stays text.
-        const lxw_error error = content.number
-            ? worksheet_write_number(ws, row, column, *content.number, format)
+        const lxw_error error = content.number ? worksheet_write_number(ws, row, column, *content.number, format)
             : content.text.isEmpty()
             ? worksheet_write_blank(ws, row, column, format)
             : worksheet_write_string(ws, row, column, cellTextUtf8(content.text).constData(), format);
         check(error, [&cell = cell] { return QStringLiteral("ячейка %1").arg(cellName(cell)); });
     }
-
 }
-
 
 void addChart(XlsxBook &book, lxw_worksheet *ws, const Chart &chart, const std::vector<QByteArray> &sheetNames)
 {
@@ -216,12 +216,13 @@ void addChart(XlsxBook &book, lxw_worksheet *ws, const Chart &chart, const std::
         if (!s)
             throw SpreadsheetError(QStringLiteral("недостаточно памяти"));
         const char *sheetName = sheetNames.at(std::size_t(series.sheet)).constData();
-        const CellRange categories = CellRange::spanning(*parseCellAddress(series.categoriesFirst),
-                                                         *parseCellAddress(series.categoriesLast));
+        const CellRange categories =
+            CellRange::spanning(*parseCellAddress(series.categoriesFirst), *parseCellAddress(series.categoriesLast));
         const CellRange values =
             CellRange::spanning(*parseCellAddress(series.valuesFirst), *parseCellAddress(series.valuesLast));
-        chart_series_set_categories(s, sheetName, lxw_row_t(categories.topLeft.row), lxw_col_t(categories.topLeft.column),
-                                    lxw_row_t(categories.bottomRight.row), lxw_col_t(categories.bottomRight.column));
+        chart_series_set_categories(s, sheetName, lxw_row_t(categories.topLeft.row),
+                                    lxw_col_t(categories.topLeft.column), lxw_row_t(categories.bottomRight.row),
+                                    lxw_col_t(categories.bottomRight.column));
         chart_series_set_values(s, sheetName, lxw_row_t(values.topLeft.row), lxw_col_t(values.topLeft.column),
                                 lxw_row_t(values.bottomRight.row), lxw_col_t(values.bottomRight.column));
         if (!series.name.isEmpty())

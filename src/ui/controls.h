@@ -51,8 +51,7 @@ QComboBox *makePickList(QWidget *parent, const char *name, const QStringList &it
 QPlainTextEdit *makePane(QWidget *parent, const char *name, const QString &text, bool readOnly,
                          const Place &where = {});
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, const Place &where = {});
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const Place &where = {},
-                  bool wrap = false);
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const Place &where = {}, bool wrap = false);
 // Checked, as every check box of the program starts.
 QCheckBox *makeCheckBox(QWidget *parent, const char *name, const QString &text, const Place &where = {});
 

@@ -1,7 +1,7 @@
 #include "ui/error_report.h"
 
-#include "ui/app_info.h"
 #include "common/error_text.h"
+#include "ui/app_info.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -6,7 +6,8 @@ namespace ui {
 
 QString FixedTexts::slogan()
 {
-    return QStringLiteral("   Мы системно решаем вопросы экономного теплоснабжения и диспетчиризации на Ваших объектах.");
+    return QStringLiteral(
+        "   Мы системно решаем вопросы экономного теплоснабжения и диспетчиризации на Ваших объектах.");
 }
 
 QString FixedTexts::resourceText(const QString &name)

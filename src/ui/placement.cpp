@@ -39,8 +39,8 @@ QMargins frameMargins(const QWidget *window)
     };
     if (window->testAttribute(Qt::WA_WState_Created) && window->frameGeometry() != window->geometry())
         return marginsOf(window);
-    if (const QWidget *hub = ui::hub(); hub && hub != window && hub->isVisible()
-        && hub->frameGeometry() != hub->geometry())
+    if (const QWidget *hub = ui::hub();
+        hub && hub != window && hub->isVisible() && hub->frameGeometry() != hub->geometry())
         return marginsOf(hub);
     // A usual title bar and border, so that a window is not made just too big
     // for its screen by a frame not known yet.
@@ -74,7 +74,8 @@ void wrapInScrollArea(QWidget *window)
             clientSize.rheight() -= menu->sizeHint().height();
         if (const auto *status = mainWindow->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly))
             if (!status->isHidden())
-                clientSize.rheight() -= qBound(status->minimumHeight(), status->sizeHint().height(), status->maximumHeight());
+                clientSize.rheight() -=
+                    qBound(status->minimumHeight(), status->sizeHint().height(), status->maximumHeight());
         // Its status bar's panels are cut at the window's edge rather than
         // widening the window past the screen.
         if (auto *status = mainWindow->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly)) {

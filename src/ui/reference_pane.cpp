@@ -2,7 +2,8 @@
 
 namespace ui {
 
-QPlainTextEdit *makeReferencePane(const QString &objectName, const QString &text, bool verticalScrollBar, QWidget *parent)
+QPlainTextEdit *makeReferencePane(const QString &objectName, const QString &text, bool verticalScrollBar,
+                                  QWidget *parent)
 {
     auto *pane = new QPlainTextEdit(parent);
     pane->setObjectName(objectName);

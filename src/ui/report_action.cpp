@@ -1,7 +1,7 @@
 #include "ui/report_action.h"
 
-#include "ui/error_report.h"
 #include "spreadsheet/excel_application.h"
+#include "ui/error_report.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -6,10 +6,7 @@
 
 namespace ui {
 
-QStringList standInFamilies()
-{
-    return {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")};
-}
+QStringList standInFamilies() { return {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")}; }
 
 void setUpSecondaryWindow(QWidget *window, const QString &objectName, const QString &caption, Qt::WindowType frame)
 {

@@ -1,20 +1,20 @@
-#include "ui/error_report.h"
-#include "ui/file_dialogs.h"
 #include "app/startup.h"
 #include "common/checked.h"
 #include "support/captured_dialogs.h"
 #include "support/test_main.h"
+#include "ui/error_report.h"
+#include "ui/file_dialogs.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIcon>
 #include <QLineEdit>
 #include <QListView>
-#include <QFileSystemModel>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QIcon>
 #include <QTest>
+#include <QTimer>
 #include <stdexcept>
 
 class TestAppServices : public QObject {
@@ -146,8 +146,8 @@ void TestAppServices::typedNameIsTheFileUsed()
     });
     answer.start();
     const QString chosen = kind == ui::FileDialogs::Kind::Open
-                               ? ui::FileDialogs::getOpenFileName(nullptr, u"Файл ТЭО|*.teo"_qs, u"teo"_qs)
-                               : ui::FileDialogs::getSaveFileName(nullptr, u"Файл ТЭО|*.teo"_qs, u"teo"_qs);
+        ? ui::FileDialogs::getOpenFileName(nullptr, u"Файл ТЭО|*.teo"_qs, u"teo"_qs)
+        : ui::FileDialogs::getSaveFileName(nullptr, u"Файл ТЭО|*.teo"_qs, u"teo"_qs);
     QCOMPARE(stayedOpen, refused);
     if (refused) {
         QCOMPARE(chosen, QString());
@@ -169,17 +169,16 @@ void TestAppServices::severalFilesAreTheFilesNamed_data()
     QTest::addColumn<QString>("message");    // part of the message when refused
     QTest::newRow("two quoted names") << QStringList() << u"\"a.teo\" \"s.teo\""_qs
                                       << QStringList{u"a.teo"_qs, u"s.teo"_qs} << QString();
-    QTest::newRow("names without their suffix") << QStringList() << u"\"a\" \"s\""_qs
-                                                << QStringList{u"a.teo"_qs, u"s.teo"_qs} << QString();
+    QTest::newRow("names without their suffix")
+        << QStringList() << u"\"a\" \"s\""_qs << QStringList{u"a.teo"_qs, u"s.teo"_qs} << QString();
     QTest::newRow("one plain name") << QStringList() << u"s.teo"_qs << QStringList{u"s.teo"_qs} << QString();
     QTest::newRow("picked in the list, a quote in a name")
-        << QStringList{u"quo'te\"s.teo"_qs, u"s.teo"_qs} << QString()
-        << QStringList{u"quo'te\"s.teo"_qs, u"s.teo"_qs} << QString();
-    QTest::newRow("typed name with a quote") << QStringList() << u"quo'te\"s.teo"_qs << QStringList()
-                                             << u"кавычк"_qs;
+        << QStringList{u"quo'te\"s.teo"_qs, u"s.teo"_qs} << QString() << QStringList{u"quo'te\"s.teo"_qs, u"s.teo"_qs}
+        << QString();
+    QTest::newRow("typed name with a quote") << QStringList() << u"quo'te\"s.teo"_qs << QStringList() << u"кавычк"_qs;
     QTest::newRow("quotes unbalanced") << QStringList() << u"\"a.teo\" \"s.teo"_qs << QStringList() << u"кавычк"_qs;
-    QTest::newRow("text between the names") << QStringList() << u"\"a.teo\" и \"s.teo\""_qs << QStringList()
-                                            << u"кавычк"_qs;
+    QTest::newRow("text between the names")
+        << QStringList() << u"\"a.teo\" и \"s.teo\""_qs << QStringList() << u"кавычк"_qs;
     QTest::newRow("a name not found") << QStringList() << u"\"a.teo\" \"нет.teo\""_qs << QStringList()
                                       << u"«нет.teo» не найден"_qs;
 }

@@ -1,9 +1,9 @@
 // The command line through the real program, as a user or a script runs it:
 // without a display, with the exit codes and messages a script relies on.
 
-#include "selection/heat_point_list.h"
 #include "feasibility/teo_blank_file.h"
 #include "feasibility/teo_fixtures.h"
+#include "selection/heat_point_list.h"
 #include "support/test_main.h"
 #include "support/xlsx_reader.h"
 
@@ -193,7 +193,12 @@ void TestCommandLine::sizeWritesTheTable()
     QCOMPARE(cellText(table, u"A4"_s), u"№"_s);
     QCOMPARE(cellText(table, u"L4"_s), u"Примечание"_s);
     QCOMPARE(cellText(table, u"G5"_s), deviceCell);
-    QCOMPARE(table.value(u"cells"_s).toObject().value(u"A" + QString::number(4 + rows.size())).toObject().value(u"value"_s).toDouble(),
+    QCOMPARE(table.value(u"cells"_s)
+                 .toObject()
+                 .value(u"A" + QString::number(4 + rows.size()))
+                 .toObject()
+                 .value(u"value"_s)
+                 .toDouble(),
              double(rows.size()));
     // Only the workbook is left beside the list: nothing half-written.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
@@ -207,11 +212,12 @@ void TestCommandLine::sizeRefuses_data()
     QTest::newRow("two lists") << QStringList{u"size"_s, u"LIST"_s, u"LIST"_s} << u"указано больше одного списка"_s;
     QTest::newRow("unknown option") << QStringList{u"size"_s, u"--out"_s, u"a.xlsx"_s, u"LIST"_s}
                                     << u"неизвестный параметр «--out»"_s;
-    QTest::newRow("-o without a file") << QStringList{u"size"_s, u"LIST"_s, u"-o"_s} << u"после «-o» не указан файл книги"_s;
+    QTest::newRow("-o without a file") << QStringList{u"size"_s, u"LIST"_s, u"-o"_s}
+                                       << u"после «-o» не указан файл книги"_s;
     QTest::newRow("-o twice") << QStringList{u"size"_s, u"-o"_s, u"a.xlsx"_s, u"-o"_s, u"b.xlsx"_s, u"LIST"_s}
                               << u"файл книги («-o») указан больше одного раза"_s;
-    QTest::newRow("--template with a list") << QStringList{u"size"_s, u"--template"_s, u"LIST"_s}
-                                            << u"«--template» выводит образец списка"_s;
+    QTest::newRow("--template with a list")
+        << QStringList{u"size"_s, u"--template"_s, u"LIST"_s} << u"«--template» выводит образец списка"_s;
     QTest::newRow("missing list") << QStringList{u"size"_s, u"-o"_s, u"a.xlsx"_s, u"нет.csv"_s}
                                   << u"нет.csv: Файл не найден"_s;
     QTest::newRow("a FIFO, without waiting") << QStringList{u"size"_s, u"-o"_s, u"a.xlsx"_s, u"FIFO"_s}
@@ -257,7 +263,8 @@ void TestCommandLine::sizeHandsTheWorkbookOver()
     {
         QFile soffice(bin + u"/soffice");
         QVERIFY(soffice.open(QIODevice::WriteOnly));
-        soffice.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$PODBOR_TEST_GIVEN.part\" && mv \"$PODBOR_TEST_GIVEN.part\" \"$PODBOR_TEST_GIVEN\"\n");
+        soffice.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$PODBOR_TEST_GIVEN.part\" && mv "
+                      "\"$PODBOR_TEST_GIVEN.part\" \"$PODBOR_TEST_GIVEN\"\n");
         QVERIFY(soffice.setPermissions(soffice.permissions() | QFileDevice::ExeOwner));
     }
     const QString runtime = dir.filePath(u"runtime"_s);
@@ -354,7 +361,7 @@ void TestCommandLine::summaryCommand_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QStringList>("errors"); // what stderr holds; none: it is empty
-    QTest::addColumn<int>("rows");            // blank rows in the workbook written to @out; 0: @out untouched
+    QTest::addColumn<int>("rows");           // blank rows in the workbook written to @out; 0: @out untouched
 
     QTest::newRow("two blanks, -o replaces the file")
         << QStringList{u"summary"_s, u"-o"_s, u"@out"_s, u"@good"_s, u"@school"_s} << 0 << QStringList() << 2;
@@ -368,10 +375,10 @@ void TestCommandLine::summaryCommand_data()
                               << QStringList{u"не указано ни одной заготовки ТЭО"_s} << 0;
     QTest::newRow("nothing at all") << QStringList{u"summary"_s} << 2
                                     << QStringList{u"не указано ни одной заготовки ТЭО"_s} << 0;
-    QTest::newRow("unknown short option") << QStringList{u"summary"_s, u"-x"_s, u"@good"_s} << 2
-                                          << QStringList{u"неизвестный параметр «-x»"_s} << 0;
-    QTest::newRow("unknown long option") << QStringList{u"summary"_s, u"--all"_s, u"-o"_s, u"@out"_s, u"@good"_s}
-                                         << 2 << QStringList{u"неизвестный параметр «--all»"_s} << 0;
+    QTest::newRow("unknown short option")
+        << QStringList{u"summary"_s, u"-x"_s, u"@good"_s} << 2 << QStringList{u"неизвестный параметр «-x»"_s} << 0;
+    QTest::newRow("unknown long option") << QStringList{u"summary"_s, u"--all"_s, u"-o"_s, u"@out"_s, u"@good"_s} << 2
+                                         << QStringList{u"неизвестный параметр «--all»"_s} << 0;
     QTest::newRow("-o without its file") << QStringList{u"summary"_s, u"@good"_s, u"-o"_s} << 2
                                          << QStringList{u"после -o нужно имя файла книги"_s} << 0;
     QTest::newRow("-o into a missing folder: nothing written")
@@ -433,8 +440,7 @@ void TestCommandLine::summaryHandedOverWithoutOutput()
     env.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
     env.insert(u"PATH"_s, bin.path() + u":/usr/bin:/bin"_s);
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(PODBOR_EXECUTABLE),
-                  folder.resolve({u"summary"_s, u"@good"_s, u"@school"_s}));
+    process.start(QStringLiteral(PODBOR_EXECUTABLE), folder.resolve({u"summary"_s, u"@good"_s, u"@school"_s}));
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 0);
     const QString printed = QString::fromUtf8(process.readAllStandardOutput()).trimmed();

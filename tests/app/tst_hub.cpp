@@ -1,10 +1,10 @@
 #include "app/main_form.h"
-#include "ui/picture_box.h"
 #include "app/startup.h"
 #include "app/windows.h"
 #include "support/captured_dialogs.h"
-#include "support/window_fixture.h"
 #include "support/test_main.h"
+#include "support/window_fixture.h"
+#include "ui/picture_box.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -42,10 +42,7 @@ private:
     WindowFixture m_fixture;
 };
 
-void TestHub::initTestCase()
-{
-    QVERIFY(WindowFixture::createWindows());
-}
+void TestHub::initTestCase() { QVERIFY(WindowFixture::createWindows()); }
 
 void TestHub::cleanupTestCase() { WindowFixture::destroyWindows(); }
 
@@ -215,10 +212,10 @@ void TestHub::labelsAreRedBoldItalicAndAbovePictures()
             > children.indexOf(MainForm->findChild<ui::PictureBox *>(u"Image7"_qs)));
 
     const QList<std::pair<QString, QPoint>> positions = {
-        {u"Label1"_qs, {88, 0}},    {u"Label2"_qs, {168, 32}},  {u"Label3"_qs, {256, 72}},
-        {u"Label4"_qs, {352, 112}}, {u"Label5"_qs, {464, 152}}, {u"Label6"_qs, {688, 0}},
-        {u"Label7"_qs, {264, 336}}, {u"Label8"_qs, {584, 192}}, {u"Label9"_qs, {688, 232}},
-        {u"Label10"_qs, {816, 72}}, {u"Label11"_qs, {568, 336}}, {u"Label12"_qs, {832, 96}},
+        {u"Label1"_qs, {88, 0}},     {u"Label2"_qs, {168, 32}},   {u"Label3"_qs, {256, 72}},
+        {u"Label4"_qs, {352, 112}},  {u"Label5"_qs, {464, 152}},  {u"Label6"_qs, {688, 0}},
+        {u"Label7"_qs, {264, 336}},  {u"Label8"_qs, {584, 192}},  {u"Label9"_qs, {688, 232}},
+        {u"Label10"_qs, {816, 72}},  {u"Label11"_qs, {568, 336}}, {u"Label12"_qs, {832, 96}},
         {u"Label13"_qs, {848, 128}}, {u"Label14"_qs, {760, 40}},
     };
     for (const auto &[name, position] : positions) {
@@ -240,7 +237,8 @@ void TestHub::statusBarPanels()
     QCOMPARE(panel(2)->width(), 600);
     QVERIFY(panel(3)->width() >= 50);
     QCOMPARE(panel(1)->text(), QDate::currentDate().toString(u"dd.MM.yyyy"_qs));
-    QCOMPARE(panel(2)->text(), u"   Мы системно решаем вопросы экономного теплоснабжения и диспетчиризации на Ваших объектах."_qs);
+    QCOMPARE(panel(2)->text(),
+             u"   Мы системно решаем вопросы экономного теплоснабжения и диспетчиризации на Ваших объектах."_qs);
     QVERIFY(panel(3)->text().startsWith(u"Сайт Компании:  "_qs));
     QVERIFY(panel(3)->text().size() > u"Сайт Компании:  "_qs.size());
 }
@@ -309,7 +307,7 @@ void TestHub::opening()
 
 void TestHub::passivePicturesAndLabelsDoNothing()
 {
-    const QStringList passive = {u"Image2"_qs, u"Image3"_qs, u"Image6"_qs, u"Image7"_qs,
+    const QStringList passive = {u"Image2"_qs, u"Image3"_qs, u"Image6"_qs,  u"Image7"_qs,
                                  u"Image8"_qs, u"Image9"_qs, u"Image11"_qs, u"Image12"_qs};
     for (const QString &name : passive)
         clickTrigger(name);

@@ -3,12 +3,12 @@
 // decoded at the size they are shown; task windows opened again and again.
 
 #include "app/main_form.h"
-#include "ui/picture_box.h"
 #include "app/startup.h"
 #include "app/windows.h"
-#include "support/window_fixture.h"
 #include "support/captured_dialogs.h"
 #include "support/test_main.h"
+#include "support/window_fixture.h"
+#include "ui/picture_box.h"
 
 #include <QApplication>
 #include <QImageReader>

@@ -84,8 +84,9 @@ void TestListSizingWindow::listSizedAndHandedOver()
     {
         QFile file(list);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write((kHeader + u"\nИТП 1;4;кг/см2;3,8;кг/см2;115;70;0,05;Гкал/час;1;ЖН;1\n"
-                              u"Плохой;;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;;\n")
+        file.write((kHeader
+                    + u"\nИТП 1;4;кг/см2;3,8;кг/см2;115;70;0,05;Гкал/час;1;ЖН;1\n"
+                      u"Плохой;;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;;\n")
                        .toUtf8());
     }
     ReportCapture reports;
@@ -136,7 +137,8 @@ void TestListSizingWindow::fileThatIsNoList_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("missing") << u"missing"_s << u"Файл не найден."_s;
     QTest::newRow("folder") << u"folder"_s << u"Это не файл, а папка, канал или устройство."_s;
-    QTest::newRow("FIFO, without waiting for a writer") << u"fifo"_s << u"Это не файл, а папка, канал или устройство."_s;
+    QTest::newRow("FIFO, without waiting for a writer")
+        << u"fifo"_s << u"Это не файл, а папка, канал или устройство."_s;
     QTest::newRow("too big") << u"big"_s << u"Файл больше 16 МБ — это не список тепловых пунктов."_s;
     QTest::newRow("header only") << u"header"_s << u"В списке нет ни одного теплового пункта."_s;
     QTest::newRow("binary: refused as a whole") << u"binary"_s << u"В заголовке списка нет столбцов"_s;

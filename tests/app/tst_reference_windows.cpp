@@ -1,11 +1,11 @@
 #include "app/info_form.h"
 #include "app/kontakt_form.h"
 #include "app/main_form.h"
-#include "ui/picture_box.h"
 #include "app/startup.h"
 #include "app/windows.h"
-#include "support/window_fixture.h"
 #include "support/test_main.h"
+#include "support/window_fixture.h"
+#include "ui/picture_box.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -5,14 +5,14 @@
 // desktop-sized screen, on 800x600 and at scale 2.
 
 #include "app/main_form.h"
-#include "ui/placement.h"
 #include "app/startup.h"
 #include "app/windows.h"
 #include "feasibility/tex_ob.h"
-#include "support/window_fixture.h"
 #include "support/captured_dialogs.h"
 #include "support/find_control.h"
 #include "support/test_main.h"
+#include "support/window_fixture.h"
+#include "ui/placement.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -30,10 +30,7 @@ using namespace Qt::StringLiterals;
 namespace {
 using Opener = void (TMainForm::*)();
 
-QWidget *openedWindow()
-{
-    return app::visibleTaskWindow();
-}
+QWidget *openedWindow() { return app::visibleTaskWindow(); }
 
 // Whether a control can be brought into the window's view, directly or by
 // scrolling the scroll area it sits in: enough of it shows to see and click it.
@@ -48,7 +45,7 @@ bool reachable(QWidget *window, QWidget *control)
                                 inContent.height() / 2);
             const QWidget *view = area->viewport();
             visible = QRect(control->mapTo(window, QPoint(0, 0)), control->size()) & window->rect()
-                      & QRect(view->mapTo(window, QPoint(0, 0)), view->size());
+                & QRect(view->mapTo(window, QPoint(0, 0)), view->size());
             break;
         }
     }
@@ -69,10 +66,7 @@ private Q_SLOTS:
     void windowsOpenWithinTheScreen();
 };
 
-void TestTaskWindowsOnScreen::initTestCase()
-{
-    QVERIFY(WindowFixture::createWindows());
-}
+void TestTaskWindowsOnScreen::initTestCase() { QVERIFY(WindowFixture::createWindows()); }
 
 void TestTaskWindowsOnScreen::cleanupTestCase() { WindowFixture::destroyWindows(); }
 
@@ -147,13 +141,14 @@ void TestTaskWindowsOnScreen::windowsOpenWithinTheScreen()
     const QRect available = window->screen()->availableGeometry();
     QVERIFY2(available.contains(window->frameGeometry().topLeft()),
              qPrintable(u"top-left %1,%2"_s.arg(window->frameGeometry().x()).arg(window->frameGeometry().y())));
-    QVERIFY2(window->frameGeometry().width() <= available.width(), qPrintable(QString::number(window->frameGeometry().width())));
+    QVERIFY2(window->frameGeometry().width() <= available.width(),
+             qPrintable(QString::number(window->frameGeometry().width())));
     QVERIFY(window->frameGeometry().height() <= available.height());
 
     // Every control is within reach.
     for (QWidget *control : window->findChildren<QWidget *>()) {
         const bool input = qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control)
-                           || qobject_cast<QComboBox *>(control) || qobject_cast<QPlainTextEdit *>(control);
+            || qobject_cast<QComboBox *>(control) || qobject_cast<QPlainTextEdit *>(control);
         if (!input || !control->isVisibleTo(window) || control->objectName().isEmpty())
             continue;
         QVERIFY2(reachable(window, control), qPrintable(control->objectName()));

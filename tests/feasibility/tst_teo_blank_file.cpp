@@ -27,7 +27,10 @@ void putBytes(QByteArray &out, int offset, std::uint64_t value, int size)
     for (int i = 0; i < size; ++i)
         out[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
-void putReal(QByteArray &out, int offset, double value) { putBytes(out, offset, std::bit_cast<std::uint64_t>(value), 8); }
+void putReal(QByteArray &out, int offset, double value)
+{
+    putBytes(out, offset, std::bit_cast<std::uint64_t>(value), 8);
+}
 
 // "Дом №5" in Windows-1251.
 const QByteArray nameInCp1251("\xC4\xEE\xEC\x20\xB9\x35", 6);
@@ -124,10 +127,7 @@ void TestTeoBlankFile::encodesTheLayout()
     QCOMPARE(bytes.toHex(' '), fixtureBytes().toHex(' '));
 }
 
-void TestTeoBlankFile::decodesTheLayout()
-{
-    QCOMPARE(decodeBlank(fixtureBytes()), fixtureRecord());
-}
+void TestTeoBlankFile::decodesTheLayout() { QCOMPARE(decodeBlank(fixtureBytes()), fixtureRecord()); }
 
 void TestTeoBlankFile::paddingAndNameTailAreIgnored()
 {
@@ -164,7 +164,8 @@ void TestTeoBlankFile::charactersOutsideTheCodePageBecomeQuestionMarks()
     const QByteArray expectedName("\xC4\xEE\xEC ? caf? ?!", 13);
     QCOMPARE(static_cast<unsigned char>(bytes[0]), expectedName.size());
     QCOMPARE(bytes.mid(1, expectedName.size()), expectedName);
-    QCOMPARE(bytes.mid(1 + expectedName.size(), 100 - expectedName.size()), QByteArray(100 - expectedName.size(), '\0'));
+    QCOMPARE(bytes.mid(1 + expectedName.size(), 100 - expectedName.size()),
+             QByteArray(100 - expectedName.size(), '\0'));
     QCOMPARE(decodeBlank(bytes).ObjectName, u"Дом ? caf? ?!"_s);
 }
 

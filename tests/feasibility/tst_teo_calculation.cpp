@@ -22,8 +22,8 @@ const QString hotWaterPaybackStart = QStringLiteral(
 QString savingLine(const QString &kind, const QString &temperature, const QString &saving, const QString &percent)
 {
     return QStringLiteral("      Снизив температуру в помещении до ") + kind + u' ' + temperature
-        + QStringLiteral(" C получим экономию тепловой энергии: ") + saving + QStringLiteral(" Гкал/год что составляет ")
-        + percent + QStringLiteral(" %");
+        + QStringLiteral(" C получим экономию тепловой энергии: ") + saving
+        + QStringLiteral(" Гкал/год что составляет ") + percent + QStringLiteral(" %");
 }
 
 QString lineStartingWith(const QStringList &lines, const QString &start)
@@ -63,23 +63,30 @@ void TestTeoCalculation::heatingWorkedExampleInFull()
     const CalculationLines result = teoOt(workedExampleBlank(), 1);
     const QStringList expected = {
         QStringLiteral("ОТОПЛЕНИЕ."),
-        QStringLiteral("1. Экономический эффект от внедрения регуляторов расхода тепловой энергии на отопление в жилом доме "
-                       "г. Город  ул. Улица д. 10 имеет следующие составляющие:"),
-        QStringLiteral(" -   экономия тепловой энергии за счет поддержания комфортной температуры воздуха в помещениях путём "
-                       "соблюдения заданного графика зависимости температуры теплоносителя, поступающего в систему "
-                       "отопления, от температуры наружного воздуха;"),
+        QStringLiteral(
+            "1. Экономический эффект от внедрения регуляторов расхода тепловой энергии на отопление в жилом доме "
+            "г. Город  ул. Улица д. 10 имеет следующие составляющие:"),
+        QStringLiteral(
+            " -   экономия тепловой энергии за счет поддержания комфортной температуры воздуха в помещениях путём "
+            "соблюдения заданного графика зависимости температуры теплоносителя, поступающего в систему "
+            "отопления, от температуры наружного воздуха;"),
         QStringLiteral(" -   ликвидация весенне-осенних перетопов зданий;"),
         QStringLiteral(" -   ограничение температуры теплоносителя, возвращаемого в тепловую сеть"),
         QStringLiteral(" -   ночное снижение температуры теплоносителя;"),
-        QStringLiteral("2.   При работе без системы регулирования данное здание потребляет за отопительный период : 792,00 Гкал/год"),
+        QStringLiteral("2.   При работе без системы регулирования данное здание потребляет за отопительный период : "
+                       "792,00 Гкал/год"),
         QStringLiteral("3.    Расчет годовой экономии тепловой энергии."),
-        savingLine(QStringLiteral("требуемой"), QStringLiteral("22,00"), QStringLiteral("17,255"), QStringLiteral("2,2")),
-        savingLine(QStringLiteral("ночной"), QStringLiteral("16,00"), QStringLiteral("215,686"), QStringLiteral("27,2")),
-        QStringLiteral("             Кроме того, экономия тепловой энергии за счет поддержания комфортной температуры воздуха "
-                       "в помещении путем соблюдения заданного графика зависимости температуры теплоносителя от температуры"),
+        savingLine(QStringLiteral("требуемой"), QStringLiteral("22,00"), QStringLiteral("17,255"),
+                   QStringLiteral("2,2")),
+        savingLine(QStringLiteral("ночной"), QStringLiteral("16,00"), QStringLiteral("215,686"),
+                   QStringLiteral("27,2")),
+        QStringLiteral(
+            "             Кроме того, экономия тепловой энергии за счет поддержания комфортной температуры воздуха "
+            "в помещении путем соблюдения заданного графика зависимости температуры теплоносителя от температуры"),
         QStringLiteral("наружного воздуха составит минимум 2% (принимается на основании практических наработок)"),
-        QStringLiteral("             Таки образом, суммарный эффект от установки регулятора на объекте составит 31,4% экономии "
-                       "тепловой энергии"),
+        QStringLiteral(
+            "             Таки образом, суммарный эффект от установки регулятора на объекте составит 31,4% экономии "
+            "тепловой энергии"),
         QStringLiteral("    Годовая экономия денежных средств составит:399,61 тыс. руб."),
         heatingPaybackStart + QStringLiteral("1,44 лет."),
         QString(),
@@ -106,26 +113,28 @@ void TestTeoCalculation::heatingAmounts_data()
     QTest::newRow("set-back on, heating alone")
         << Change([](TTeoBlank &) {}) << 1 << u"792,00"_s << savingLine(req, u"22,00"_s, u"17,255"_s, u"2,2"_s)
         << savingLine(night, u"16,00"_s, u"215,686"_s, u"27,2"_s) << u"31,4"_s << u"399,61"_s << u"1,44"_s << 248.78;
-    QTest::newRow("set-back off, heating alone")
-        << Change([](TTeoBlank &b) { b.NightSetback = false; }) << 1 << u"792,00"_s
-        << savingLine(req, u"22,00"_s, u"103,529"_s, u"13,1"_s) << QString() << u"15,1"_s << u"191,74"_s << u"2,99"_s << 119.37;
+    QTest::newRow("set-back off, heating alone") << Change([](TTeoBlank &b) { b.NightSetback = false; }) << 1
+                                                 << u"792,00"_s << savingLine(req, u"22,00"_s, u"103,529"_s, u"13,1"_s)
+                                                 << QString() << u"15,1"_s << u"191,74"_s << u"2,99"_s << 119.37;
     QTest::newRow("set-back on, both systems: no payback line")
         << Change([](TTeoBlank &) {}) << 3 << u"792,00"_s << savingLine(req, u"22,00"_s, u"17,255"_s, u"2,2"_s)
         << savingLine(night, u"16,00"_s, u"215,686"_s, u"27,2"_s) << u"31,4"_s << u"399,61"_s << QString() << 248.78;
     // 0,15 MW: every amount scales by 0.8598, the per cents stay.
-    QTest::newRow("load typed in MW")
-        << Change([](TTeoBlank &b) { b.LoadOt = 0.15 * 0.8598; }) << 1 << u"680,96"_s
-        << savingLine(req, u"22,00"_s, u"14,836"_s, u"2,2"_s) << savingLine(night, u"16,00"_s, u"185,447"_s, u"27,2"_s) << u"31,4"_s
-        << u"343,59"_s << u"1,67"_s << 213.90;
-    QTest::newRow("required equals existing, no set-back")
-        << Change([](TTeoBlank &b) { b.NightSetback = false; b.TempReq = 26; }) << 1 << u"792,00"_s
-        << savingLine(QStringLiteral("требуемой"), u"26,00"_s, u"0,000"_s, u"0,0"_s) << QString() << u"2,0"_s << u"25,44"_s << u"22,55"_s
-        << 15.84;
+    QTest::newRow("load typed in MW") << Change([](TTeoBlank &b) { b.LoadOt = 0.15 * 0.8598; }) << 1 << u"680,96"_s
+                                      << savingLine(req, u"22,00"_s, u"14,836"_s, u"2,2"_s)
+                                      << savingLine(night, u"16,00"_s, u"185,447"_s, u"27,2"_s) << u"31,4"_s
+                                      << u"343,59"_s << u"1,67"_s << 213.90;
+    QTest::newRow("required equals existing, no set-back") << Change([](TTeoBlank &b) {
+        b.NightSetback = false;
+        b.TempReq = 26;
+    }) << 1 << u"792,00"_s << savingLine(QStringLiteral("требуемой"), u"26,00"_s, u"0,000"_s, u"0,0"_s)
+                                                           << QString() << u"2,0"_s << u"25,44"_s << u"22,55"_s
+                                                           << 15.84;
     // 200 holidays: Hlow = 158 * 16 + (62 + 200) * 24 = 8816 h, above 24 * 220.
     QTest::newRow("lowered hours beyond the period give a negative day saving")
         << Change([](TTeoBlank &b) { b.Holidays = 200; }) << 1 << u"792,00"_s
-        << savingLine(req, u"22,00"_s, u"-69,333"_s, u"-8,8"_s) << savingLine(night, u"16,00"_s, u"432,157"_s, u"54,6"_s) << u"47,8"_s
-        << u"608,24"_s << u"0,94"_s << 378.66;
+        << savingLine(req, u"22,00"_s, u"-69,333"_s, u"-8,8"_s)
+        << savingLine(night, u"16,00"_s, u"432,157"_s, u"54,6"_s) << u"47,8"_s << u"608,24"_s << u"0,94"_s << 378.66;
 }
 
 void TestTeoCalculation::heatingAmounts()
@@ -145,17 +154,19 @@ void TestTeoCalculation::heatingAmounts()
     QFETCH(double, saving);
     QVERIFY(!result.error);
     QVERIFY(result.lines.contains(
-        QStringLiteral("2.   При работе без системы регулирования данное здание потребляет за отопительный период : ") + yearly
-        + QStringLiteral(" Гкал/год")));
+        QStringLiteral("2.   При работе без системы регулирования данное здание потребляет за отопительный период : ")
+        + yearly + QStringLiteral(" Гкал/год")));
     const qsizetype at = result.lines.indexOf(requiredLine);
     QVERIFY2(at == 8, qPrintable(result.lines.value(8)));
     if (nightLine.isEmpty())
         QVERIFY(!result.lines[9].contains(QStringLiteral("ночной")));
     else
         QCOMPARE(result.lines[9], nightLine);
-    QVERIFY(result.lines.contains(QStringLiteral("             Таки образом, суммарный эффект от установки регулятора на объекте составит ")
-                                  + total + QStringLiteral("% экономии тепловой энергии")));
-    QVERIFY(result.lines.contains(QStringLiteral("    Годовая экономия денежных средств составит:") + money + QStringLiteral(" тыс. руб.")));
+    QVERIFY(result.lines.contains(
+        QStringLiteral("             Таки образом, суммарный эффект от установки регулятора на объекте составит ")
+        + total + QStringLiteral("% экономии тепловой энергии")));
+    QVERIFY(result.lines.contains(QStringLiteral("    Годовая экономия денежных средств составит:") + money
+                                  + QStringLiteral(" тыс. руб.")));
     QCOMPARE(lineStartingWith(result.lines, heatingPaybackStart),
              payback.isEmpty() ? QString() : heatingPaybackStart + payback + QStringLiteral(" лет."));
     QCOMPARE(result.lines.last(), QString());
@@ -168,13 +179,17 @@ void TestTeoCalculation::hotWaterWorkedExampleInFull()
     const CalculationLines result = teoGvs(workedExampleBlank(), 2);
     const QStringList expected = {
         QStringLiteral("ГОРЯЧЕЕ ВОДОСНАБЖЕНИЕ."),
-        QStringLiteral("1.  Экономический эффект от внедрения регуляторов расхода тепловой энергии на горячее водоснабжение в "
-                       "жилом доме г. Город  ул. Улица д. 10 имеет следующие составляющие:"),
+        QStringLiteral(
+            "1.  Экономический эффект от внедрения регуляторов расхода тепловой энергии на горячее водоснабжение в "
+            "жилом доме г. Город  ул. Улица д. 10 имеет следующие составляющие:"),
         QStringLiteral(" -") + nbsp9
-            + QStringLiteral(" экономия тепловой энергии за счет поддержание требуемой температуры горячей воды в системе ГВС;"),
-        QStringLiteral(" -") + nbsp9 + QStringLiteral(" автоматическое снижение температуры горячей воды в ночное время."),
-        QStringLiteral("2.   Годовой расход теплоты на нужды горячего водоснабжения на объекте г. Город  ул. Улица д. 10  "
-                       "составляет :400,22 Гкал/год"),
+            + QStringLiteral(
+                " экономия тепловой энергии за счет поддержание требуемой температуры горячей воды в системе ГВС;"),
+        QStringLiteral(" -") + nbsp9
+            + QStringLiteral(" автоматическое снижение температуры горячей воды в ночное время."),
+        QStringLiteral(
+            "2.   Годовой расход теплоты на нужды горячего водоснабжения на объекте г. Город  ул. Улица д. 10  "
+            "составляет :400,22 Гкал/год"),
         QStringLiteral("3.    Расчет годовой экономии тепловой энергии."),
         QStringLiteral("    Годовая экономия тепловой энергии составит:60,03 Гкал"),
         QStringLiteral("    Годовая экономия денежных средств составит:96,43 тыс. руб."),
@@ -195,20 +210,21 @@ void TestTeoCalculation::hotWaterAmounts_data()
     QTest::addColumn<QString>("money");
     QTest::addColumn<QString>("payback"); // empty: not listed
 
-    QTest::newRow("set-back on") << Change([](TTeoBlank &) {}) << 2 << u"400,22"_s << u"60,03"_s << u"96,43"_s << u"5,95"_s;
-    QTest::newRow("set-back off") << Change([](TTeoBlank &b) { b.NightSetbackGvs = false; }) << 2 << u"400,22"_s << u"8,00"_s
-                                  << u"12,86"_s << u"44,63"_s;
-    QTest::newRow("both systems: no payback") << Change([](TTeoBlank &) {}) << 3 << u"400,22"_s << u"60,03"_s << u"96,43"_s
-                                              << QString();
+    QTest::newRow("set-back on") << Change([](TTeoBlank &) {}) << 2 << u"400,22"_s << u"60,03"_s << u"96,43"_s
+                                 << u"5,95"_s;
+    QTest::newRow("set-back off") << Change([](TTeoBlank &b) { b.NightSetbackGvs = false; }) << 2 << u"400,22"_s
+                                  << u"8,00"_s << u"12,86"_s << u"44,63"_s;
+    QTest::newRow("both systems: no payback")
+        << Change([](TTeoBlank &) {}) << 3 << u"400,22"_s << u"60,03"_s << u"96,43"_s << QString();
     // 24 * 0.11 * 0.5 * 350: no days outside the heating period.
-    QTest::newRow("350 days drop the summer term") << Change([](TTeoBlank &b) { b.Days = 350; }) << 2 << u"462,00"_s
-                                                   << u"69,30"_s << u"111,32"_s << u"5,15"_s;
+    QTest::newRow("350 days drop the summer term")
+        << Change([](TTeoBlank &b) { b.Days = 350; }) << 2 << u"462,00"_s << u"69,30"_s << u"111,32"_s << u"5,15"_s;
     // Ratio 1: 220 + 0.8 * 130 = 324 days.
     QTest::newRow("summer and winter mains alike") << Change([](TTeoBlank &b) { b.TempColdSummer = 5; }) << 2
                                                    << u"427,68"_s << u"64,15"_s << u"103,05"_s << u"5,57"_s;
     // 400 days: the summer term is negative, 24 * 0.11 * 0.5 * (400 - 0.8 * 50 * 40 / 50) = 485,76.
-    QTest::newRow("a period beyond 350 days is not limited") << Change([](TTeoBlank &b) { b.Days = 400; }) << 2
-                                                             << u"485,76"_s << u"72,86"_s << u"117,04"_s << u"4,90"_s;
+    QTest::newRow("a period beyond 350 days is not limited")
+        << Change([](TTeoBlank &b) { b.Days = 400; }) << 2 << u"485,76"_s << u"72,86"_s << u"117,04"_s << u"4,90"_s;
 }
 
 void TestTeoCalculation::hotWaterAmounts()
@@ -226,7 +242,8 @@ void TestTeoCalculation::hotWaterAmounts()
     QVERIFY(!result.error);
     QVERIFY2(result.lines.value(4).endsWith(QStringLiteral("составляет :") + yearly + QStringLiteral(" Гкал/год")),
              qPrintable(result.lines.value(4)));
-    QCOMPARE(result.lines.value(6), QStringLiteral("    Годовая экономия тепловой энергии составит:") + saving + QStringLiteral(" Гкал"));
+    QCOMPARE(result.lines.value(6),
+             QStringLiteral("    Годовая экономия тепловой энергии составит:") + saving + QStringLiteral(" Гкал"));
     QCOMPARE(result.lines.value(7),
              QStringLiteral("    Годовая экономия денежных средств составит:") + money + QStringLiteral(" тыс. руб."));
     QCOMPARE(lineStartingWith(result.lines, hotWaterPaybackStart),
@@ -269,28 +286,36 @@ void TestTeoCalculation::zeroDivisorsKeepTheLinesBefore_data()
 
     QTest::newRow("heating: existing equals outdoor")
         << heating1 << Change([](TTeoBlank &b) { b.TempExist = -4.6; }) << div0 << 8 << step5;
-    QTest::newRow("heating: all three temperatures equal")
-        << heating1 << Change([](TTeoBlank &b) { b.TempExist = -4.6; b.TempReq = -4.6; }) << invalid << 8 << step5;
-    QTest::newRow("heating: zero load, no set-back")
-        << heating1 << Change([](TTeoBlank &b) { b.LoadOt = 0; b.NightSetback = false; }) << invalid << 8 << step5;
+    QTest::newRow("heating: all three temperatures equal") << heating1 << Change([](TTeoBlank &b) {
+        b.TempExist = -4.6;
+        b.TempReq = -4.6;
+    }) << invalid << 8 << step5;
+    QTest::newRow("heating: zero load, no set-back") << heating1 << Change([](TTeoBlank &b) {
+        b.LoadOt = 0;
+        b.NightSetback = false;
+    }) << invalid << 8 << step5;
     QTest::newRow("heating: zero days with set-back")
         << heating1 << Change([](TTeoBlank &b) { b.Days = 0; }) << div0 << 8 << step5;
     QTest::newRow("heating: zero price, heating alone")
         << heating1 << Change([](TTeoBlank &b) { b.GkalPrice = 0; }) << div0 << 14 << moneyLine;
     QTest::newRow("heating: zero price, both systems")
         << heating3 << Change([](TTeoBlank &b) { b.GkalPrice = 0; }) << div0 << 14 << moneyLine;
-    QTest::newRow("heating: zero price and zero cost")
-        << heating1 << Change([](TTeoBlank &b) { b.GkalPrice = 0; b.CostOt = 0; }) << invalid << 14 << moneyLine;
+    QTest::newRow("heating: zero price and zero cost") << heating1 << Change([](TTeoBlank &b) {
+        b.GkalPrice = 0;
+        b.CostOt = 0;
+    }) << invalid << 14 << moneyLine;
     QTest::newRow("hot water: hot equals winter mains")
         << hotWater2 << Change([](TTeoBlank &b) { b.TempHot = 5; }) << div0 << 4
         << QString(QStringLiteral(" -") + QString(9, QChar(0x00A0)) + QStringLiteral(" автоматическое"));
-    QTest::newRow("hot water: all at 350 days, ratio 0/0")
-        << hotWater2 << Change([](TTeoBlank &b) { b.Days = 350; b.TempHot = 5; b.TempColdSummer = 5; }) << invalid << 4
-        << QString(QStringLiteral(" -") + QString(9, QChar(0x00A0)) + QStringLiteral(" автоматическое"));
-    QTest::newRow("hot water: zero price") << hotWater2 << Change([](TTeoBlank &b) { b.GkalPrice = 0; }) << div0 << 8
-                                           << moneyLine;
-    QTest::newRow("hot water: zero load") << hotWater2 << Change([](TTeoBlank &b) { b.LoadGvs = 0; }) << div0 << 8
-                                          << moneyLine;
+    QTest::newRow("hot water: all at 350 days, ratio 0/0") << hotWater2 << Change([](TTeoBlank &b) {
+        b.Days = 350;
+        b.TempHot = 5;
+        b.TempColdSummer = 5;
+    }) << invalid << 4 << QString(QStringLiteral(" -") + QString(9, QChar(0x00A0)) + QStringLiteral(" автоматическое"));
+    QTest::newRow("hot water: zero price")
+        << hotWater2 << Change([](TTeoBlank &b) { b.GkalPrice = 0; }) << div0 << 8 << moneyLine;
+    QTest::newRow("hot water: zero load")
+        << hotWater2 << Change([](TTeoBlank &b) { b.LoadGvs = 0; }) << div0 << 8 << moneyLine;
     QTest::newRow("both: savings summing to zero")
         << both << Change([](TTeoBlank &) {}) << div0 << 1 << QStringLiteral("ОБЩИЙ ИТОГ.");
     QTest::newRow("both: zero total cost over zero saving")
@@ -343,19 +368,21 @@ void TestTeoCalculation::inputListings_data()
     };
     QStringList hotWaterOff = hotWaterOn;
     hotWaterOff.last() = QStringLiteral("Без автоматического снижения температуры горячей воды в ночной период");
-    const QString h8 = QStringLiteral("Стоимость работ по установке системы регулирования отопления (тыс. руб.)573,82 тыс. руб.");
-    const QString w6 = QStringLiteral("Стоимость работ по установке системы регулирования ГВС (тыс. руб.)573,82 тыс. руб.");
+    const QString h8 =
+        QStringLiteral("Стоимость работ по установке системы регулирования отопления (тыс. руб.)573,82 тыс. руб.");
+    const QString w6 =
+        QStringLiteral("Стоимость работ по установке системы регулирования ГВС (тыс. руб.)573,82 тыс. руб.");
     const QString t = QStringLiteral(
         "Стоимость работ по установке системы регулирования ОТОМЛЕНИЯ И ГВС (тыс. руб.)573,82 тыс. руб.");
 
-    QTest::newRow("heating, set-back on") << 1 << true
-                                          << (heatingOn + QStringList{h8, QString(), QStringLiteral("Расчет ТЭО.")});
-    QTest::newRow("heating, set-back off") << 1 << false
-                                           << (heatingOff + QStringList{h8, QString(), QStringLiteral("Расчет ТЭО.")});
-    QTest::newRow("hot water, set-back on") << 2 << true
-                                            << (hotWaterOn + QStringList{w6, QString(), QStringLiteral("РАСЧЕТ ТЭО.")});
-    QTest::newRow("hot water, set-back off") << 2 << false
-                                             << (hotWaterOff + QStringList{w6, QString(), QStringLiteral("РАСЧЕТ ТЭО.")});
+    QTest::newRow("heating, set-back on")
+        << 1 << true << (heatingOn + QStringList{h8, QString(), QStringLiteral("Расчет ТЭО.")});
+    QTest::newRow("heating, set-back off")
+        << 1 << false << (heatingOff + QStringList{h8, QString(), QStringLiteral("Расчет ТЭО.")});
+    QTest::newRow("hot water, set-back on")
+        << 2 << true << (hotWaterOn + QStringList{w6, QString(), QStringLiteral("РАСЧЕТ ТЭО.")});
+    QTest::newRow("hot water, set-back off")
+        << 2 << false << (hotWaterOff + QStringList{w6, QString(), QStringLiteral("РАСЧЕТ ТЭО.")});
     QTest::newRow("both") << 3 << true
                           << (heatingOn + QStringList{QString()} + hotWaterOn
                               + QStringList{t, QString(), QStringLiteral("РАСЧЕТ ТЭО.")});

@@ -44,12 +44,15 @@ QList<Field> readingOrder(int choice)
     const QList<Field> hotWater = {
         {u"LoadGvs"_s, &TeoInputTexts::loadGvs, [](const TTeoBlank &b) { return QVariant(b.LoadGvs); }},
         {u"TempHot"_s, &TeoInputTexts::tempHot, [](const TTeoBlank &b) { return QVariant(b.TempHot); }},
-        {u"TempColdSummer"_s, &TeoInputTexts::tempColdSummer, [](const TTeoBlank &b) { return QVariant(b.TempColdSummer); }},
-        {u"TempColdWinter"_s, &TeoInputTexts::tempColdWinter, [](const TTeoBlank &b) { return QVariant(b.TempColdWinter); }},
+        {u"TempColdSummer"_s, &TeoInputTexts::tempColdSummer,
+         [](const TTeoBlank &b) { return QVariant(b.TempColdSummer); }},
+        {u"TempColdWinter"_s, &TeoInputTexts::tempColdWinter,
+         [](const TTeoBlank &b) { return QVariant(b.TempColdWinter); }},
         {u"NightSetbackGvs"_s, nullptr, [](const TTeoBlank &b) { return QVariant(b.NightSetbackGvs); }},
         {u"CostGvs"_s, &TeoInputTexts::costGvs, [](const TTeoBlank &b) { return QVariant(b.CostGvs); }},
     };
-    const Field total = {u"CostTotal"_s, &TeoInputTexts::costTotal, [](const TTeoBlank &b) { return QVariant(b.CostTotal); }};
+    const Field total = {u"CostTotal"_s, &TeoInputTexts::costTotal,
+                         [](const TTeoBlank &b) { return QVariant(b.CostTotal); }};
     switch (choice) {
     case 1:
         return general + heating;
@@ -109,9 +112,9 @@ TTeoBlank oldRecord()
 {
     TTeoBlank b;
     b.ObjectName = u"старое"_s;
-    b.GkalPrice = b.CostTotal = b.LoadOt = b.TempExist = b.TempReq = b.TempNight = b.TempOutMean = b.TempOutCold
-        = b.NightHours = b.Holidays = b.CostOt = b.LoadGvs = b.TempHot = b.TempColdSummer = b.TempColdWinter
-        = b.CostGvs = 999;
+    b.GkalPrice = b.CostTotal = b.LoadOt = b.TempExist = b.TempReq = b.TempNight = b.TempOutMean = b.TempOutCold =
+        b.NightHours = b.Holidays = b.CostOt = b.LoadGvs = b.TempHot = b.TempColdSummer = b.TempColdWinter = b.CostGvs =
+            999;
     b.Days = 999;
     return b;
 }
@@ -253,7 +256,8 @@ void TestTeoInputs::firstUnreadableTextEndsTheReading()
     for (const Field &f : allFields()) {
         const QVariant wanted = readBefore.contains(f.name) ? f.value(fresh) : f.value(old);
         const QVariant got = f.value(blank);
-        const bool same = got.typeId() == QMetaType::Double ? qFuzzyCompare(got.toDouble(), wanted.toDouble()) : got == wanted;
+        const bool same =
+            got.typeId() == QMetaType::Double ? qFuzzyCompare(got.toDouble(), wanted.toDouble()) : got == wanted;
         QVERIFY2(same, qPrintable(f.name + u": "_s + got.toString() + u" instead of "_s + wanted.toString()));
     }
 }

@@ -80,14 +80,15 @@ void TestTeoReport::paybackChart_data()
 {
     QTest::addColumn<std::optional<TeoPaybackFigures>>("figures");
     QTest::addColumn<int>("lastYear"); // 0: no chart
-    QTest::newRow("1,16 years: five years at least") << std::optional(TeoPaybackFigures{573.82, 496.05, 573.82 / 496.05}) << 5;
+    QTest::newRow("1,16 years: five years at least")
+        << std::optional(TeoPaybackFigures{573.82, 496.05, 573.82 / 496.05}) << 5;
     QTest::newRow("3,2 years: twice, rounded up") << std::optional(TeoPaybackFigures{320, 100, 3.2}) << 7;
     QTest::newRow("exactly 4 years") << std::optional(TeoPaybackFigures{400, 100, 4}) << 8;
     QTest::newRow("40 years: fifteen at most") << std::optional(TeoPaybackFigures{4000, 100, 40}) << 15;
     QTest::newRow("huge payback") << std::optional(TeoPaybackFigures{1e200, 1e-10, 1e210}) << 15;
     QTest::newRow("no payback") << std::optional<TeoPaybackFigures>() << 0;
-    QTest::newRow("not a number")
-        << std::optional(TeoPaybackFigures{1, 1, std::numeric_limits<double>::quiet_NaN()}) << 0;
+    QTest::newRow("not a number") << std::optional(TeoPaybackFigures{1, 1, std::numeric_limits<double>::quiet_NaN()})
+                                  << 0;
 }
 
 void TestTeoReport::paybackChart()
@@ -129,9 +130,9 @@ void TestTeoReport::paybackChart()
         QCOMPARE(series.sheet, 1);
         QVERIFY(!series.name.isEmpty());
         const auto categories = spreadsheet::CellRange::spanning(*spreadsheet::parseCellAddress(series.categoriesFirst),
-                                                           *spreadsheet::parseCellAddress(series.categoriesLast));
+                                                                 *spreadsheet::parseCellAddress(series.categoriesLast));
         const auto values = spreadsheet::CellRange::spanning(*spreadsheet::parseCellAddress(series.valuesFirst),
-                                                       *spreadsheet::parseCellAddress(series.valuesLast));
+                                                             *spreadsheet::parseCellAddress(series.valuesLast));
         QCOMPARE(categories.bottomRight.row - categories.topLeft.row, lastYear);
         QCOMPARE(values.bottomRight.row - values.topLeft.row, lastYear);
         for (int year = 0; year <= lastYear; ++year) {
@@ -149,8 +150,8 @@ void TestTeoReport::paybackChartReadsBack()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"тэо.xlsx"_s);
     const QStringList lines = somePane();
-    spreadsheet::saveWorkbookAs(spreadsheet::buildWorkbook(teoWorkbookReport(lines, u"Дом"_s, TeoPaybackFigures{320, 100, 3.2})),
-                          path);
+    spreadsheet::saveWorkbookAs(
+        spreadsheet::buildWorkbook(teoWorkbookReport(lines, u"Дом"_s, TeoPaybackFigures{320, 100, 3.2})), path);
     const QJsonObject book = readWorkbook(path);
     const QJsonArray sheets = book.value(u"sheets"_s).toArray();
     QCOMPARE(sheets.size(), 2);

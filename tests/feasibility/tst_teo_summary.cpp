@@ -56,8 +56,10 @@ SummarySource source(const QString &file, const TTeoBlank &blank) { return {file
 
 void compareFigure(double actual, double expected, const char *what)
 {
-    QVERIFY2(std::abs(actual - expected) <= 1e-9 * std::max(1.0, std::abs(expected)),
-             qPrintable(u"%1: %2, expected %3"_s.arg(QString::fromLatin1(what)).arg(actual, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+    QVERIFY2(
+        std::abs(actual - expected) <= 1e-9 * std::max(1.0, std::abs(expected)),
+        qPrintable(
+            u"%1: %2, expected %3"_s.arg(QString::fromLatin1(what)).arg(actual, 0, 'g', 17).arg(expected, 0, 'g', 17)));
 }
 } // namespace
 
@@ -78,17 +80,17 @@ void TestTeoSummary::figures_data()
     QTest::addColumn<SummaryFigures>("expected");
     // heating Gcal, heating money, hot-water Gcal, hot-water money, total money, cost, payback
     QTest::newRow("worked example: payback 1,16")
-        << workedExampleBlank()
-        << SummaryFigures{248.78117647058818, 399.6147159529411, 60.03359999999999, 96.43137134399998,
-                          496.0460872969411, 573.82, 1.1567876749655768};
+        << workedExampleBlank() << SummaryFigures{248.78117647058818, 399.6147159529411, 60.03359999999999,
+                                                  96.43137134399998,  496.0460872969411, 573.82,
+                                                  1.1567876749655768};
     QTest::newRow("heating without night set-back")
-        << noHeatingSetback()
-        << SummaryFigures{119.3694117647058, 191.74189242352926, 60.03359999999999, 96.43137134399998,
-                          288.17326376752925, 573.82, 1.9912326095001764};
+        << noHeatingSetback() << SummaryFigures{119.3694117647058, 191.74189242352926, 60.03359999999999,
+                                                96.43137134399998, 288.17326376752925, 573.82,
+                                                1.9912326095001764};
     QTest::newRow("other building, hot water without set-back")
-        << otherBuilding()
-        << SummaryFigures{585.5012841328413, 1229.5526966789666, 14.748342857142859, 30.971520000000005,
-                          1260.5242166789667, 900, 0.7139886628843833};
+        << otherBuilding() << SummaryFigures{585.5012841328413,  1229.5526966789666, 14.748342857142859,
+                                             30.971520000000005, 1260.5242166789667, 900,
+                                             0.7139886628843833};
 }
 
 void TestTeoSummary::figures()

@@ -104,16 +104,15 @@ void TestTeoSummaryReport::summarySheet_data()
     TTeoBlank nan = building(u"Баня"_s, 1606.29, 100);
     nan.LoadOt = std::numeric_limits<double>::quiet_NaN();
 
-    QTest::newRow("three buildings")
-        << QList<SummarySource>{good(u"дом.teo"_s, workedExampleBlank()), good(u"школа.teo"_s, building(u"Школа № 3"_s, 2100, 900)),
-                                good(u"сад.teo"_s, building(u"Детский сад"_s, 1900.5, 120))};
+    QTest::newRow("three buildings") << QList<SummarySource>{
+        good(u"дом.teo"_s, workedExampleBlank()), good(u"школа.teo"_s, building(u"Школа № 3"_s, 2100, 900)),
+        good(u"сад.teo"_s, building(u"Детский сад"_s, 1900.5, 120))};
     QTest::newRow("reasons between figures")
         << QList<SummarySource>{good(u"дом.teo"_s, workedExampleBlank()),
-                                unreadable(u"short.teo"_s, u"Read beyond end of file"_s),
-                                good(u"flat.teo"_s, flat), good(u"nan.teo"_s, nan),
-                                good(u"школа.teo"_s, building(u"Школа\nвторая"_s, 2100, 900))};
-    QTest::newRow("nothing readable")
-        << QList<SummarySource>{unreadable(u"a.teo"_s, u"File not found"_s), unreadable(u"b"_s, u"Not a regular file"_s)};
+                                unreadable(u"short.teo"_s, u"Read beyond end of file"_s), good(u"flat.teo"_s, flat),
+                                good(u"nan.teo"_s, nan), good(u"школа.teo"_s, building(u"Школа\nвторая"_s, 2100, 900))};
+    QTest::newRow("nothing readable") << QList<SummarySource>{unreadable(u"a.teo"_s, u"File not found"_s),
+                                                              unreadable(u"b"_s, u"Not a regular file"_s)};
     QList<SummarySource> many;
     for (int i = 0; i < 60; ++i)
         many << (i % 7 == 3 ? unreadable(u"x%1.teo"_s.arg(i), u"File not found"_s)
@@ -167,8 +166,8 @@ void TestTeoSummaryReport::summarySheet()
 
     const int totalsRow = 5 + int(rows.size());
     QCOMPARE(s.text(at('A', totalsRow)), u"Итого"_s);
-    QVERIFY(book.first().merges().contains(spreadsheet::CellRange::spanning(*spreadsheet::parseCellAddress(at('A', totalsRow)),
-                                                                      *spreadsheet::parseCellAddress(at('C', totalsRow)))));
+    QVERIFY(book.first().merges().contains(spreadsheet::CellRange::spanning(
+        *spreadsheet::parseCellAddress(at('A', totalsRow)), *spreadsheet::parseCellAddress(at('C', totalsRow)))));
     if (withFigures > 0) {
         for (int k = 0; k < 6; ++k)
             compareNumber(s.cell(at(char('D' + k), totalsRow)), sums[k], u"total "_s + QLatin1Char(char('D' + k)));
@@ -197,9 +196,9 @@ void TestTeoSummaryReport::summarySheet()
     const spreadsheet::ChartSeries &series = chart.series[0];
     QCOMPARE(series.sheet, 1);
     const auto values = spreadsheet::CellRange::spanning(*spreadsheet::parseCellAddress(series.valuesFirst),
-                                                   *spreadsheet::parseCellAddress(series.valuesLast));
+                                                         *spreadsheet::parseCellAddress(series.valuesLast));
     const auto categories = spreadsheet::CellRange::spanning(*spreadsheet::parseCellAddress(series.categoriesFirst),
-                                                       *spreadsheet::parseCellAddress(series.categoriesLast));
+                                                             *spreadsheet::parseCellAddress(series.categoriesLast));
     QCOMPARE(values.bottomRight.row - values.topLeft.row + 1, withFigures);
     QCOMPARE(categories.bottomRight.row - categories.topLeft.row + 1, withFigures);
     const SheetView data{book.sheets[1]};
@@ -269,8 +268,8 @@ void TestTeoSummaryReport::writtenWorkbookReadsBack()
     const QList<SummaryRow> rows = feasibility::studyBlanks(sources);
     const QString path = dir.filePath(u"сводное.xlsx"_s);
     writeFile(path, "an older file");
-    spreadsheet::saveWorkbookAs(spreadsheet::buildWorkbook(feasibility::summaryReport(rows, feasibility::summaryTotals(rows), madeAt)),
-                          path);
+    spreadsheet::saveWorkbookAs(
+        spreadsheet::buildWorkbook(feasibility::summaryReport(rows, feasibility::summaryTotals(rows), madeAt)), path);
 
     const QJsonObject book = readWorkbook(path);
     const QJsonArray sheets = book.value(u"sheets"_s).toArray();

@@ -7,23 +7,23 @@
 #include "app/windows.h"
 #include "feasibility/teo_blank_file.h"
 #include "feasibility/tex_ob.h"
-#include "ui/file_dialogs.h"
 #include "support/captured_dialogs.h"
 #include "support/report_capture.h"
 #include "support/test_main.h"
 #include "support/xlsx_reader.h"
 #include "teo_fixtures.h"
+#include "ui/file_dialogs.h"
 
 #include <QAction>
-#include <QJsonArray>
-#include <QMenu>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -96,7 +96,6 @@ QMap<QString, QString> controlTexts()
         texts[c->objectName()] = c->isChecked() ? u"1"_s : u"0"_s;
     return texts;
 }
-
 
 } // namespace
 
@@ -305,9 +304,8 @@ void TestTexOb::inputsOfTheOtherSystemAreNotRead_data()
     QTest::newRow("heating ignores hot water and the total")
         << 1 << QStringList{u"Edit12"_s, u"Edit1"_s, u"Edit5"_s, u"Edit6"_s, u"Edit7"_s, u"Edit14"_s} << true;
     QTest::newRow("hot water ignores heating and the total")
-        << 2
-        << QStringList{u"Edit11"_s, u"Edit16"_s, u"Edit17"_s, u"Edit8"_s, u"Edit9"_s, u"Edit10"_s, u"Edit15"_s,
-                       u"Edit13"_s, u"Edit14"_s}
+        << 2 << QStringList{u"Edit11"_s, u"Edit16"_s, u"Edit17"_s, u"Edit8"_s, u"Edit9"_s,
+                            u"Edit10"_s, u"Edit15"_s, u"Edit13"_s, u"Edit14"_s}
         << true;
     QTest::newRow("both read the disabled heating cost") << 3 << QStringList{u"Edit13"_s} << false;
     QTest::newRow("both read the disabled hot-water cost") << 3 << QStringList{u"Edit7"_s} << false;
@@ -367,8 +365,7 @@ void TestTexOb::heatingAloneInMegawatts()
     calculate();
     const QStringList lines = pane();
     QCOMPARE(lines[6], u"Среднечасовой расход тепла за отопительный период 0,13 Гкал/час"_s);
-    QCOMPARE(lines[13],
-             u"Стоимость работ по установке системы регулирования отопления (тыс. руб.)573,82 тыс. руб."_s);
+    QCOMPARE(lines[13], u"Стоимость работ по установке системы регулирования отопления (тыс. руб.)573,82 тыс. руб."_s);
     QCOMPARE(lines[14], QString());
     QCOMPARE(lines[15], u"Расчет ТЭО."_s);
     QCOMPARE(lines[16], u"ОТОПЛЕНИЕ."_s);
@@ -389,8 +386,9 @@ void TestTexOb::longObjectName()
     calculate();
     const QStringList lines = pane();
     QCOMPARE(lines[2], name);
-    QCOMPARE(lines[15], u"1.  Экономический эффект от внедрения регуляторов расхода тепловой энергии на горячее "
-                        u"водоснабжение в жилом доме "_s
+    QCOMPARE(lines[15],
+             u"1.  Экономический эффект от внедрения регуляторов расхода тепловой энергии на горячее "
+             u"водоснабжение в жилом доме "_s
                  + QString(100, u'а') + u" имеет следующие составляющие:"_s);
     QCOMPARE(TeoBlank.ObjectName, QString(100, u'а'));
 }
@@ -406,8 +404,8 @@ void TestTexOb::mathErrorsKeepTheLinesBefore_data()
     const QString step5 = u"3.    Расчет годовой экономии тепловой энергии."_s;
     QTest::newRow("heating: existing equals outdoor")
         << 1 << u"Edit16"_s << u"-4,6"_s << u"Floating point division by zero."_s << step5;
-    QTest::newRow("heating: zero load")
-        << 1 << u"Edit11"_s << u"0"_s << u"Invalid floating point operation."_s << step5;
+    QTest::newRow("heating: zero load") << 1 << u"Edit11"_s << u"0"_s << u"Invalid floating point operation."_s
+                                        << step5;
     QTest::newRow("both: zero price stops the heating payback")
         << 3 << u"Edit3"_s << u"0"_s << u"Floating point division by zero."_s
         << u"    Годовая экономия денежных средств составит:0,00 тыс. руб."_s;
@@ -793,7 +791,7 @@ void TestTexOb::exportChartsTheShownPayback_data()
     QTest::addColumn<int>("choice");
     QTest::addColumn<QString>("spoiled"); // an edit given "0" before the last study, or none
     QTest::addColumn<bool>("unitsMissing");
-    QTest::addColumn<double>("cost");      // 0: no chart
+    QTest::addColumn<double>("cost"); // 0: no chart
     QTest::newRow("heating: its own cost") << 1 << QString() << false << 400.0;
     QTest::newRow("hot water: its own cost") << 2 << QString() << false << 300.0;
     QTest::newRow("both: the total cost") << 3 << QString() << false << 573.82;

@@ -20,38 +20,114 @@ const QStringList &hostileSamples()
 {
     static const QStringList samples = {
         // Nothing, or only blanks.
-        u""_s, u" "_s, u"\t"_s, u"     "_s,
+        u""_s,
+        u" "_s,
+        u"\t"_s,
+        u"     "_s,
         // Extreme magnitudes.
-        u"1e308"_s, u"-1e308"_s, u"1,7976931348623157e308"_s, u"1,7976931348623159e308"_s, u"1,8e308"_s,
-        u"2,2250738585072014E-308"_s, u"4,9e-324"_s, u"1e-400"_s, u"-1e-400"_s, u"1e99999"_s, u"-1e99999"_s,
-        u"1e-99999"_s, u"0e99999"_s, u"1e+308"_s, u"1E+5"_s, u"9e9"_s,
+        u"1e308"_s,
+        u"-1e308"_s,
+        u"1,7976931348623157e308"_s,
+        u"1,7976931348623159e308"_s,
+        u"1,8e308"_s,
+        u"2,2250738585072014E-308"_s,
+        u"4,9e-324"_s,
+        u"1e-400"_s,
+        u"-1e-400"_s,
+        u"1e99999"_s,
+        u"-1e99999"_s,
+        u"1e-99999"_s,
+        u"0e99999"_s,
+        u"1e+308"_s,
+        u"1E+5"_s,
+        u"9e9"_s,
         // Broken exponents and separators.
-        u"1e"_s, u"1e+"_s, u"1e-"_s, u"e5"_s, u"E"_s, u","_s, u",,"_s, u"1,,2"_s, u"1,2,3"_s, u",e5"_s,
-        u"12e3,4"_s, u"1e5e5"_s, u"0,"_s, u",0"_s, u"-,5"_s,
+        u"1e"_s,
+        u"1e+"_s,
+        u"1e-"_s,
+        u"e5"_s,
+        u"E"_s,
+        u","_s,
+        u",,"_s,
+        u"1,,2"_s,
+        u"1,2,3"_s,
+        u",e5"_s,
+        u"12e3,4"_s,
+        u"1e5e5"_s,
+        u"0,"_s,
+        u",0"_s,
+        u"-,5"_s,
         // Signs.
-        u"+"_s, u"-"_s, u"+-1"_s, u"--1"_s, u"- 1"_s, u"1-"_s, u"\u22125"_s, u"-0"_s, u"+0,0"_s,
+        u"+"_s,
+        u"-"_s,
+        u"+-1"_s,
+        u"--1"_s,
+        u"- 1"_s,
+        u"1-"_s,
+        u"\u22125"_s,
+        u"-0"_s,
+        u"+0,0"_s,
         // Separators and digits of other regional settings.
-        u"3.8"_s, u"3.8e1"_s, u"3 800"_s, u"3\u00A0800"_s, u"3\u202F800"_s, u"3\u066B8"_s, u"3\u066C800"_s,
-        u"1'000"_s, u"1_000"_s, u"\u0661\u0662\u0663"_s, u"\u0663\u066B\u0665"_s, u"\uFF11\uFF12"_s,
+        u"3.8"_s,
+        u"3.8e1"_s,
+        u"3 800"_s,
+        u"3\u00A0800"_s,
+        u"3\u202F800"_s,
+        u"3\u066B8"_s,
+        u"3\u066C800"_s,
+        u"1'000"_s,
+        u"1_000"_s,
+        u"\u0661\u0662\u0663"_s,
+        u"\u0663\u066B\u0665"_s,
+        u"\uFF11\uFF12"_s,
         // Not-a-number and infinity spellings, other notations.
-        u"NaN"_s, u"nan"_s, u"-nan"_s, u"inf"_s, u"-inf"_s, u"+inf"_s, u"Inf"_s, u"INF"_s, u"Infinity"_s,
-        u"1#INF"_s, u"0x1A"_s, u"0x1p3"_s, u"1/2"_s, u"5%"_s, u"5 кг"_s, u"пять"_s,
+        u"NaN"_s,
+        u"nan"_s,
+        u"-nan"_s,
+        u"inf"_s,
+        u"-inf"_s,
+        u"+inf"_s,
+        u"Inf"_s,
+        u"INF"_s,
+        u"Infinity"_s,
+        u"1#INF"_s,
+        u"0x1A"_s,
+        u"0x1p3"_s,
+        u"1/2"_s,
+        u"5%"_s,
+        u"5 кг"_s,
+        u"пять"_s,
         // Control and invisible characters, line breaks.
-        u"5\n"_s, u"\n5"_s, u"5\r\n"_s, u"\u0000"_s, u"5\u0000"_s, u"\u0007"_s, u"\u001B[2J"_s, u"\u200B5"_s,
-        u"\uFEFF5"_s, u"5\u2028"_s, u"\t5\t"_s, u" 5 "_s,
+        u"5\n"_s,
+        u"\n5"_s,
+        u"5\r\n"_s,
+        u"\u0000"_s,
+        u"5\u0000"_s,
+        u"\u0007"_s,
+        u"\u001B[2J"_s,
+        u"\u200B5"_s,
+        u"\uFEFF5"_s,
+        u"5\u2028"_s,
+        u"\t5\t"_s,
+        u" 5 "_s,
         // Integers at the edges of 32 bits and beyond.
-        u"2147483647"_s, u"2147483648"_s, u"-2147483648"_s, u"-2147483649"_s, u"4294967296"_s,
-        u"99999999999999999999"_s, u"000000000000000000000001"_s,
+        u"2147483647"_s,
+        u"2147483648"_s,
+        u"-2147483648"_s,
+        u"-2147483649"_s,
+        u"4294967296"_s,
+        u"99999999999999999999"_s,
+        u"000000000000000000000001"_s,
         // Broken UTF-16 and characters outside the basic plane.
-        QString(QChar(0xD800)), QString(QChar(0xDC00)) + u"5"_s, u"\U0001F600"_s, u"1\U0001F600"_s,
+        QString(QChar(0xD800)),
+        QString(QChar(0xDC00)) + u"5"_s,
+        u"\U0001F600"_s,
+        u"1\U0001F600"_s,
     };
     return samples;
 }
 
-int HostileTexts::listIndex(int itemCount)
-{
-    return chance(0.1) ? 0 : 1 + below(itemCount - 1);
-}
+int HostileTexts::listIndex(int itemCount) { return chance(0.1) ? 0 : 1 + below(itemCount - 1); }
 
 double HostileTexts::pressHostility()
 {
@@ -113,12 +189,18 @@ QString HostileTexts::shortMix()
 QString HostileTexts::veryLong()
 {
     switch (below(7)) {
-    case 0: return QString(kLong, u'9');
-    case 1: return u"0,"_s + QString(kLong, u'0') + u"1"_s;
-    case 2: return u"1"_s + QString(kLong, u'0');
-    case 3: return QString(kLong, u' ') + u"5"_s;
-    case 4: return u"1e"_s + QString(kLong, u'9');
-    case 5: return QString(kLong, u',');
+    case 0:
+        return QString(kLong, u'9');
+    case 1:
+        return u"0,"_s + QString(kLong, u'0') + u"1"_s;
+    case 2:
+        return u"1"_s + QString(kLong, u'0');
+    case 3:
+        return QString(kLong, u' ') + u"5"_s;
+    case 4:
+        return u"1e"_s + QString(kLong, u'9');
+    case 5:
+        return QString(kLong, u',');
     default: {
         const QString &chars = alphabet();
         QString text;

@@ -13,12 +13,12 @@
 #include "hostile_texts.h"
 #include "number_grammar.h"
 #include "selection/select_rt_form.h"
-#include "support/window_fixture.h"
 #include "support/captured_dialogs.h"
 #include "support/find_control.h"
 #include "support/report_capture.h"
 #include "support/selection_messages.h"
 #include "support/test_main.h"
+#include "support/window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,9 +42,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr quint32 kDefaultSeed = 20240611;
-constexpr int kSelectionPresses = 1500;   // random presses after the sweep of the fixed texts
+constexpr int kSelectionPresses = 1500; // random presses after the sweep of the fixed texts
 constexpr int kFeasibilityPresses = 1000;
-constexpr int kPressesPerOpening = 250;   // the selection window is closed and opened again after these
+constexpr int kPressesPerOpening = 250; // the selection window is closed and opened again after these
 
 quint32 monkeySeed()
 {
@@ -196,10 +196,12 @@ void TestMonkey::selectionWindow()
         }
         const double pressureFactors[] = {0, 1.019716, 10.19716, 1};
         const double loadFactors[] = {0, 0.8598, 1};
-        const QList<std::pair<QString, double>> numbers = {
-            {texts[0], 1}, {texts[1], 1}, {texts[2], loadFactors[loadUnit->currentIndex()]},
-            {texts[3], pressureFactors[inletUnit->currentIndex()]}, {texts[4], pressureFactors[outletUnit->currentIndex()]},
-            {texts[5], 1}};
+        const QList<std::pair<QString, double>> numbers = {{texts[0], 1},
+                                                           {texts[1], 1},
+                                                           {texts[2], loadFactors[loadUnit->currentIndex()]},
+                                                           {texts[3], pressureFactors[inletUnit->currentIndex()]},
+                                                           {texts[4], pressureFactors[outletUnit->currentIndex()]},
+                                                           {texts[5], 1}};
         dialogs.clear();
 
         pick->click();
@@ -209,11 +211,12 @@ void TestMonkey::selectionWindow()
         QVERIFY2(dialogs.errors.isEmpty(), qPrintable(what + u" | error report: "_s + dialogs.errors.join(u"; "_s)));
         QVERIFY2(dialogs.messages.size() <= 1, qPrintable(what + u" | messages: "_s + dialogs.messages.join(u"; "_s)));
         const QString message = dialogs.messages.value(0);
-        const QString expected = expectedSelectionOutcome(numbers, resistanceUnit->currentIndex(),
-                                                          inletUnit->currentIndex(), outletUnit->currentIndex(),
-                                                          loadUnit->currentIndex());
+        const QString expected =
+            expectedSelectionOutcome(numbers, resistanceUnit->currentIndex(), inletUnit->currentIndex(),
+                                     outletUnit->currentIndex(), loadUnit->currentIndex());
         if (!expected.isEmpty()) {
-            QVERIFY2(message == expected, qPrintable(what + u" | expected \""_s + expected + u"\", got \""_s + message + u'"'));
+            QVERIFY2(message == expected,
+                     qPrintable(what + u" | expected \""_s + expected + u"\", got \""_s + message + u'"'));
             QVERIFY2(lines.isEmpty(), qPrintable(what + u" | pane not empty after a check failed"_s));
             continue;
         }
@@ -249,10 +252,14 @@ void TestMonkey::feasibilityWindow()
         bool readUnder(int choice) const
         {
             switch (readFor) {
-            case Always: return true;
-            case HeatingRead: return choice == 1 || choice == 3;
-            case HotWaterRead: return choice == 2 || choice == 3;
-            case BothOnly: return choice == 3;
+            case Always:
+                return true;
+            case HeatingRead:
+                return choice == 1 || choice == 3;
+            case HotWaterRead:
+                return choice == 2 || choice == 3;
+            case BothOnly:
+                return choice == 3;
             }
             return false;
         }
@@ -311,7 +318,7 @@ void TestMonkey::feasibilityWindow()
         hotWaterSetback->setChecked(random.chance(0.5));
 
         bool allReadable = true;
-        bool typedNonFinite = false; // a typed spelling of inf or nan is listed as typed
+        bool typedNonFinite = false;    // a typed spelling of inf or nan is listed as typed
         const qsizetype headerSize = 5; // one line each, whatever line breaks the typed texts hold
         const double hostility = random.pressHostility();
         for (int f = 0; f < fieldCount; ++f) {
@@ -328,8 +335,8 @@ void TestMonkey::feasibilityWindow()
             }
             if (field.kind == Field::Name || !field.readUnder(choice))
                 continue;
-            const bool readable = field.kind == Field::Integer ? grammar::isReadableInteger(text)
-                                                               : grammar::isReadableNumber(text);
+            const bool readable =
+                field.kind == Field::Integer ? grammar::isReadableInteger(text) : grammar::isReadableNumber(text);
             allReadable = allReadable && readable;
         }
         const QStringList before = paneLines(pane);
@@ -352,8 +359,8 @@ void TestMonkey::feasibilityWindow()
                      && lines.value(1) == system->currentText(),
                  qPrintable(what + u" | header "_s + lines.mid(0, 2).join(u" / "_s)));
 
-        const bool unitsChosen = (choice == 2 || heatingUnit->currentIndex() != 0)
-                                 && (choice == 1 || hotWaterUnit->currentIndex() != 0);
+        const bool unitsChosen =
+            (choice == 2 || heatingUnit->currentIndex() != 0) && (choice == 1 || hotWaterUnit->currentIndex() != 0);
         // A missing unit is reported first, except for both systems, whose inputs are read first.
         QString expected;
         if (choice == 3)
@@ -363,8 +370,11 @@ void TestMonkey::feasibilityWindow()
         QVERIFY2(message == expected,
                  qPrintable(what + u" | expected \""_s + expected + u"\", got \""_s + message + u'"'));
         if (!expected.isEmpty()) {
-            QVERIFY2(lines.size() == headerSize,
-                     qPrintable(what + u" | %1 lines where the header has %2 after a check failed"_s.arg(lines.size()).arg(headerSize)));
+            QVERIFY2(
+                lines.size() == headerSize,
+                qPrintable(
+                    what
+                    + u" | %1 lines where the header has %2 after a check failed"_s.arg(lines.size()).arg(headerSize)));
             continue;
         }
         if (!error.isEmpty()) {

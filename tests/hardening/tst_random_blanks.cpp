@@ -10,10 +10,10 @@
 #include "feasibility/teo_blank_codec.h"
 #include "feasibility/tex_ob.h"
 #include "number_grammar.h"
-#include "support/window_fixture.h"
 #include "support/captured_dialogs.h"
 #include "support/find_control.h"
 #include "support/test_main.h"
+#include "support/window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,7 +56,7 @@ constexpr RealControl kLoadedReals[] = {
     {"Edit12", 208}, {"Edit1", 216},  {"Edit5", 224},  {"Edit6", 232}, {"Edit7", 248},
 };
 // Controls a load leaves alone.
-const QStringList kKeptControls = {u"Edit16"_s, u"Edit17"_s, u"Edit8"_s,     u"Edit15"_s,
+const QStringList kKeptControls = {u"Edit16"_s,    u"Edit17"_s,    u"Edit8"_s,     u"Edit15"_s,
                                    u"ComboBox2"_s, u"ComboBox5"_s, u"ComboBox3"_s, u"Memo1"_s};
 
 double realAt(const QByteArray &bytes, int offset)
@@ -193,7 +193,8 @@ void TestRandomBlanks::loadsOrIsRefusedCleanly()
         for (int c = 0; c < length; ++c) {
             const auto byte = static_cast<unsigned char>(bytes[1 + c]);
             if (byte >= 0x20 && byte < 0x7F)
-                QVERIFY2(name[c] == QLatin1Char(static_cast<char>(byte)), qPrintable(what + u" | name character %1"_s.arg(c)));
+                QVERIFY2(name[c] == QLatin1Char(static_cast<char>(byte)),
+                         qPrintable(what + u" | name character %1"_s.arg(c)));
             else if (byte >= 0xC0) // А..я
                 QVERIFY2(name[c] == QChar(0x0410 + (byte - 0xC0)), qPrintable(what + u" | name character %1"_s.arg(c)));
         }
@@ -212,7 +213,8 @@ void TestRandomBlanks::loadsOrIsRefusedCleanly()
             }
             const std::optional<double> shown = grammar::numberValue(text);
             QVERIFY2(shown, qPrintable(where));
-            QVERIFY2(std::fabs(*shown - stored) <= std::fabs(stored) * 5.2e-15 + std::numeric_limits<double>::denorm_min(),
+            QVERIFY2(std::fabs(*shown - stored)
+                         <= std::fabs(stored) * 5.2e-15 + std::numeric_limits<double>::denorm_min(),
                      qPrintable(where));
         }
 
@@ -222,7 +224,8 @@ void TestRandomBlanks::loadsOrIsRefusedCleanly()
         dialogs.clear();
         findControl<QPushButton>(TexOb, u"Button2"_s)->click();
         if (!allReadable) {
-            QVERIFY2(dialogs.messages == QStringList{u"Неправильный ввод данных. Дробные числа вводяться через запятую!!!"_s},
+            QVERIFY2(dialogs.messages
+                         == QStringList{u"Неправильный ввод данных. Дробные числа вводяться через запятую!!!"_s},
                      qPrintable(what + u" | "_s + dialogs.messages.join(u"; "_s)));
         } else {
             QVERIFY2(dialogs.messages.isEmpty(), qPrintable(what + u" | "_s + dialogs.messages.join(u"; "_s)));

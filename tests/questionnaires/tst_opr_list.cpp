@@ -9,9 +9,9 @@
 #include "questionnaires/opr_list.h"
 #include "spreadsheet/excel_application.h"
 #include "support/captured_dialogs.h"
-#include "support/window_fixture.h"
 #include "support/report_capture.h"
 #include "support/test_main.h"
+#include "support/window_fixture.h"
 #include "support/xlsx_reader.h"
 
 #include <QAction>
@@ -43,8 +43,8 @@ const QStringList kHeadUnits{QStringLiteral("Выберите величину")
 
 QString footer()
 {
-    return QStringLiteral("ДАННЫЙ ОПРОСНЫЙ ЛИСТ НАПРАВТЕ ПО ФАКСУ") + MakerInfo::fax() + QStringLiteral(" ИЛИ ПО АДРЕСУ ")
-        + MakerInfo::email();
+    return QStringLiteral("ДАННЫЙ ОПРОСНЫЙ ЛИСТ НАПРАВТЕ ПО ФАКСУ") + MakerInfo::fax()
+        + QStringLiteral(" ИЛИ ПО АДРЕСУ ") + MakerInfo::email();
 }
 } // namespace
 
@@ -104,10 +104,7 @@ private:
     ReportCapture m_reports;
 };
 
-void TestOprList::initTestCase()
-{
-    QVERIFY(WindowFixture::createWindows());
-}
+void TestOprList::initTestCase() { QVERIFY(WindowFixture::createWindows()); }
 
 void TestOprList::cleanupTestCase()
 {
@@ -150,7 +147,8 @@ void TestOprList::chooseAll(const QString &panelName)
 QJsonObject TestOprList::writtenSheet()
 {
     if (m_reports.launched.size() != 1) {
-        qWarning("%lld workbooks written; errors: %s", qint64(m_reports.launched.size()), qPrintable(m_fixture.dialogs().errors.join(u'|')));
+        qWarning("%lld workbooks written; errors: %s", qint64(m_reports.launched.size()),
+                 qPrintable(m_fixture.dialogs().errors.join(u'|')));
         return {};
     }
     return readFirstSheet(m_reports.launched.first());
@@ -180,19 +178,21 @@ void TestOprList::dropDowns_data()
     add("Panel3", "ComboBox17",
         {QStringLiteral("Выберите вид объекта регулирования"), QStringLiteral("ИТП"), QStringLiteral("ЦТП"),
          QStringLiteral("Технологическое оборудование"), QStringLiteral("Другое")});
-    add("Panel3", "ComboBox18", {QStringLiteral("Выберите вид теплоносителя"), QStringLiteral("Вода"), QStringLiteral("Пар")});
+    add("Panel3", "ComboBox18",
+        {QStringLiteral("Выберите вид теплоносителя"), QStringLiteral("Вода"), QStringLiteral("Пар")});
     add("Panel3", "ComboBox19",
-        {QStringLiteral("Выберите тип теплоисточника"), QStringLiteral("ТЭЦ"), QStringLiteral("Котельная"), QStringLiteral("ЦТП"),
-         QStringLiteral("Другое")});
+        {QStringLiteral("Выберите тип теплоисточника"), QStringLiteral("ТЭЦ"), QStringLiteral("Котельная"),
+         QStringLiteral("ЦТП"), QStringLiteral("Другое")});
     add("Panel3", "ComboBox20", kPressureUnits);
     add("Panel3", "ComboBox21",
-        {QStringLiteral("Выберите вид системы отопления"), QStringLiteral("Независимая"), QStringLiteral("Зависимая с элеватором"),
-         QStringLiteral("Зависимая без элеватора")});
+        {QStringLiteral("Выберите вид системы отопления"), QStringLiteral("Независимая"),
+         QStringLiteral("Зависимая с элеватором"), QStringLiteral("Зависимая без элеватора")});
     add("Panel3", "ComboBox22",
         {QStringLiteral("Выберите вид системы ГВС"), QStringLiteral("Открытая"), QStringLiteral("От ЦТП"),
          QStringLiteral("Параллельная"), QStringLiteral("Двухступенчатая смешанная")});
     add("Panel3", "ComboBox23",
-        {QStringLiteral("Выберите наличие циркуляции"), QStringLiteral("Циркуляция есть"), QStringLiteral("Циркуляции нет")});
+        {QStringLiteral("Выберите наличие циркуляции"), QStringLiteral("Циркуляция есть"),
+         QStringLiteral("Циркуляции нет")});
     add("Panel3", "ComboBox24", kPressureUnits);
     add("Panel2", "ComboBox11", kLoadUnits);
     add("Panel2", "ComboBox12", kLoadUnits);
@@ -208,9 +208,11 @@ void TestOprList::dropDowns_data()
     add("Panel1", "ComboBox3", kPressureUnits);
     add("Panel1", "ComboBox4", kLoadUnits);
     add("Panel1", "ComboBox5", kPressureUnits);
-    add("Panel1", "ComboBox6", {QStringLiteral("Выберите систему"), QStringLiteral("Независимая"), QStringLiteral("Зависимая")});
+    add("Panel1", "ComboBox6",
+        {QStringLiteral("Выберите систему"), QStringLiteral("Независимая"), QStringLiteral("Зависимая")});
     add("Panel1", "ComboBox7",
-        {QStringLiteral("Выберите тип системы"), QStringLiteral("С элеваторным узлом"), QStringLiteral("С насосами смешения")});
+        {QStringLiteral("Выберите тип системы"), QStringLiteral("С элеваторным узлом"),
+         QStringLiteral("С насосами смешения")});
     add("Panel1", "ComboBox8",
         {QStringLiteral("Выберите тип системы"), QStringLiteral("Открытая"), QStringLiteral("Параллельная"),
          QStringLiteral("Двухступенчатая смешанная")});
@@ -320,10 +322,12 @@ void TestOprList::checkBoxes_data()
     QTest::newRow("CheckBox7") << u"Panel3"_qs << u"CheckBox7"_qs
                                << u"Организация контроля систем регулирования с ПК, находящейся на объекте"_qs;
     QTest::newRow("CheckBox1") << u"Panel1"_qs << u"CheckBox1"_qs << u"Установка приборов учета тепловой энергии"_qs;
-    QTest::newRow("CheckBox2") << u"Panel1"_qs << u"CheckBox2"_qs << u"Автоматическое регулирование в системе отопления"_qs;
+    QTest::newRow("CheckBox2") << u"Panel1"_qs << u"CheckBox2"_qs
+                               << u"Автоматическое регулирование в системе отопления"_qs;
     QTest::newRow("CheckBox3") << u"Panel1"_qs << u"CheckBox3"_qs
                                << u"Автоматическое снижение расхода тепла на отопление в \"нерабочее\" время"_qs;
-    QTest::newRow("CheckBox4") << u"Panel1"_qs << u"CheckBox4"_qs << u"Автоматическое поддержание температуры горячей воды"_qs;
+    QTest::newRow("CheckBox4") << u"Panel1"_qs << u"CheckBox4"_qs
+                               << u"Автоматическое поддержание температуры горячей воды"_qs;
     QTest::newRow("CheckBox5") << u"Panel1"_qs << u"CheckBox5"_qs
                                << u"Автоматическое отключение циркуляционных насосов ГВС по времени"_qs;
 }
@@ -346,12 +350,12 @@ void TestOprList::groupsAndLabels_data()
     QTest::addColumn<QStringList>("leftColumn");  // top-down
     QTest::addColumn<QStringList>("rightColumn"); // top-down, above the buttons
     QTest::addColumn<QStringList>("labels");
-    const QStringList customer{u"Организация (предприятие)"_qs, u"ФИО руководителя"_qs,
-                               u"ФИО, должность заполнившего опросный лист"_qs, u"Контактный телефон, факс"_qs,
-                               u"Наименование объекта"_qs, u"Адрес объекта"_qs};
+    const QStringList customer{
+        u"Организация (предприятие)"_qs, u"ФИО руководителя"_qs,     u"ФИО, должность заполнившего опросный лист"_qs,
+        u"Контактный телефон, факс"_qs,  u"Наименование объекта"_qs, u"Адрес объекта"_qs};
     QTest::newRow("Panel3") << u"N35"_qs << u"Panel3"_qs
-                            << QStringList{u"СВЕДЕНИЯ О ЗАКАЗЧИКЕ"_qs, u"СВЕДЕНИЯ ОБ ОБЪЕКТЕ"_qs, u"РЕГУЛИРУЮЩАЯ СРЕДА"_qs,
-                                           u"ДОПОЛНИТЕЛЬНЫЕ СВЕДЕНИЯ"_qs}
+                            << QStringList{u"СВЕДЕНИЯ О ЗАКАЗЧИКЕ"_qs, u"СВЕДЕНИЯ ОБ ОБЪЕКТЕ"_qs,
+                                           u"РЕГУЛИРУЮЩАЯ СРЕДА"_qs, u"ДОПОЛНИТЕЛЬНЫЕ СВЕДЕНИЯ"_qs}
                             << QStringList{u"СВЕДЕНИЯ О СИСТЕМАХ ТЕПЛОСНАБЖЕНИЯ ОБЪЕКТА"_qs,
                                            u"ПРЕДЛОЖЕНИЕ ЗАКАЗЧИКА ПО СИСТЕМАМ РЕГУЛИРОВАНИЯ"_qs}
                             << customer
@@ -393,20 +397,21 @@ void TestOprList::groupsAndLabels_data()
                             << QStringList{u"СВЕДЕНИЯ О ЗАКАЗЧИКЕ"_qs, u"ТЕПЛОВЫЕ НАГРУЗКИ"_qs}
                             << QStringList{u"ДОПОЛНИТЕЛЬНЫЕ ТРЕБОВАНИЯ"_qs, u"ДОПОЛНИТЕЛЬНЫЕ ПАРАМЕТРЫ"_qs}
                             << customer
-            + QStringList{u"На отопление"_qs,
-                          u"На горячее водоснабжение"_qs,
-                          u"Греющая среда"_qs,
-                          u"Температурный график"_qs,
-                          u"Давление в подающей линии"_qs,
-                          u"Давление в обратной линии"_qs,
-                          u"Система отопления"_qs,
-                          u"Система горячего водоснабжения"_qs,
-                          u"Температура горячей воды, С"_qs,
-                          u"Давление на вводе водопровода"_qs,
-                          u"Наличие циркуляции в системе ГВС"_qs,
-                          u"Габариты помещения для установки БТП (Длинна/Ширина/Высота) в метрах"_qs,
-                          u"Минимальные габариты проемов для доставки БТП к месту установки (ширина/высота) в метрах"_qs,
-                          u"/"_qs};
+            + QStringList{
+                u"На отопление"_qs,
+                u"На горячее водоснабжение"_qs,
+                u"Греющая среда"_qs,
+                u"Температурный график"_qs,
+                u"Давление в подающей линии"_qs,
+                u"Давление в обратной линии"_qs,
+                u"Система отопления"_qs,
+                u"Система горячего водоснабжения"_qs,
+                u"Температура горячей воды, С"_qs,
+                u"Давление на вводе водопровода"_qs,
+                u"Наличие циркуляции в системе ГВС"_qs,
+                u"Габариты помещения для установки БТП (Длинна/Ширина/Высота) в метрах"_qs,
+                u"Минимальные габариты проемов для доставки БТП к месту установки (ширина/высота) в метрах"_qs,
+                u"/"_qs};
 }
 
 void TestOprList::groupsAndLabels()
@@ -427,7 +432,8 @@ void TestOprList::groupsAndLabels()
     for (const QStringList &column : {leftColumn, rightColumn})
         for (qsizetype i = 1; i < column.size(); ++i) {
             QCOMPARE(groups.value(column.at(i)).left(), groups.value(column.at(0)).left());
-            QVERIFY2(groups.value(column.at(i)).top() > groups.value(column.at(i - 1)).bottom(), qPrintable(column.at(i)));
+            QVERIFY2(groups.value(column.at(i)).top() > groups.value(column.at(i - 1)).bottom(),
+                     qPrintable(column.at(i)));
         }
     QVERIFY(groups.value(rightColumn.first()).left() > groups.value(leftColumn.first()).right());
     const QRect action(shown->findChildren<QPushButton *>().first()->mapTo(shown, QPoint(0, 0)), QSize());
@@ -583,7 +589,8 @@ void TestOprList::everyWayOfClosingEnablesHub()
 void TestOprList::otherFieldsFollowTheirLists()
 {
     open("N35");
-    for (const auto &[list, field] : {std::pair{u"ComboBox17"_qs, u"Edit45"_qs}, std::pair{u"ComboBox19"_qs, u"Edit46"_qs}}) {
+    for (const auto &[list, field] :
+         {std::pair{u"ComboBox17"_qs, u"Edit45"_qs}, std::pair{u"ComboBox19"_qs, u"Edit46"_qs}}) {
         auto *box = child<QComboBox>(list);
         auto *edit = child<QLineEdit>(field);
         box->setCurrentIndex(4);
@@ -601,7 +608,8 @@ void TestOprList::otherFieldsFollowTheirLists()
 void TestOprList::manufacturerFieldsFollowTheirCheckBoxes()
 {
     open("N35");
-    for (const auto &[boxName, fieldName] : {std::pair{u"CheckBox6"_qs, u"Edit52"_qs}, std::pair{u"CheckBox1"_qs, u"Edit15"_qs}}) {
+    for (const auto &[boxName, fieldName] :
+         {std::pair{u"CheckBox6"_qs, u"Edit52"_qs}, std::pair{u"CheckBox1"_qs, u"Edit15"_qs}}) {
         auto *box = child<QCheckBox>(boxName);
         auto *field = child<QLineEdit>(fieldName);
         field->setText(u"Завод"_qs);
@@ -627,7 +635,8 @@ void TestOprList::validation_data()
     QTest::newRow("plate, start") << u"N2"_qs << u"Panel2"_qs << u"Button2"_qs << QString();
     QTest::newRow("block, start") << u"N36"_qs << u"Panel1"_qs << u"Button1"_qs << QString();
     for (int i = 17; i <= 24; ++i)
-        QTest::addRow("individual, ComboBox%d", i) << u"N35"_qs << u"Panel3"_qs << u"Button3"_qs << u"ComboBox%1"_qs.arg(i);
+        QTest::addRow("individual, ComboBox%d", i)
+            << u"N35"_qs << u"Panel3"_qs << u"Button3"_qs << u"ComboBox%1"_qs.arg(i);
     for (int i = 11; i <= 16; ++i)
         QTest::addRow("plate, ComboBox%d", i) << u"N2"_qs << u"Panel2"_qs << u"Button2"_qs << u"ComboBox%1"_qs.arg(i);
     for (int i = 1; i <= 10; ++i)
@@ -740,8 +749,9 @@ void TestOprList::individualWorkbook()
     QVERIFY2(!s.isEmpty(), qPrintable(m_fixture.dialogs().errors.join(u'|')));
     QCOMPARE(s.value(u"name"_qs).toString(), u"Опросник ИТП"_qs);
     QCOMPARE(cellText(s, u"A1"_qs), u"Опросный лист индивидуального теплового пункта."_qs);
-    QVERIFY(cellText(s, u"A2"_qs).startsWith(u"Дата заполнения "_qs + QLocale().toString(before.date(), u"dd.MM.yyyy"_qs)
-                                             + u" время заполнения "_qs));
+    QVERIFY(cellText(s, u"A2"_qs)
+                .startsWith(u"Дата заполнения "_qs + QLocale().toString(before.date(), u"dd.MM.yyyy"_qs)
+                            + u" время заполнения "_qs));
     QVERIFY(QRegularExpression(u"^Дата заполнения \\d\\d\\.\\d\\d\\.\\d{4} время заполнения \\d\\d:\\d\\d:\\d\\d$"_qs)
                 .match(cellText(s, u"A2"_qs))
                 .hasMatch());
@@ -845,7 +855,8 @@ void TestOprList::blockWorkbook()
     QCOMPARE(cellText(s, u"A23"_qs), u"Прибор учета произодства"_qs);
     QCOMPARE(cellText(s, u"B23"_qs), u"Завод приборов"_qs);
     QCOMPARE(cellText(s, u"A24"_qs), u"С автоматической системой регулирования в системе отопления."_qs);
-    QCOMPARE(cellText(s, u"A25"_qs), u"Без автоматического снижения расхода тепла на отопление в \"нерабочее\" время."_qs);
+    QCOMPARE(cellText(s, u"A25"_qs),
+             u"Без автоматического снижения расхода тепла на отопление в \"нерабочее\" время."_qs);
     QCOMPARE(cellText(s, u"C28"_qs), u" 3 / 4 / 2"_qs);
     QCOMPARE(cellText(s, u"C29"_qs), u" 3 / 4"_qs);
     QCOMPARE(cellText(s, u"A31"_qs), u"Требование к шкафу"_qs);

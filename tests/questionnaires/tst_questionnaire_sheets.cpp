@@ -24,9 +24,9 @@ namespace {
 struct RenderedSheet {
     QString name;
     QMap<QString, QString> texts;
-    QStringList merges;                 // "B4:C4"
-    QMap<QString, HAlign> alignments;   // per cell
-    QMap<QString, double> widths;       // per column letter
+    QStringList merges;               // "B4:C4"
+    QMap<QString, HAlign> alignments; // per cell
+    QMap<QString, double> widths;     // per column letter
 };
 
 int rowOf(const QString &cell) { return cell.mid(1).toInt(); }
@@ -109,7 +109,8 @@ bool rowMatches(const RenderedSheet &s, const Expected &e, QString *why)
     const QString merge = expectedMerge(e.kind, e.row);
     const QStringList wanted = merge.isEmpty() ? QStringList() : QStringList{merge};
     if (mergesOfRow != wanted) {
-        *why = QStringLiteral("row %1 merges %2, expected %3").arg(e.row).arg(mergesOfRow.join(u','), wanted.join(u','));
+        *why =
+            QStringLiteral("row %1 merges %2, expected %3").arg(e.row).arg(mergesOfRow.join(u','), wanted.join(u','));
         return false;
     }
     for (const char *col : {"A", "B", "C"}) {
@@ -122,7 +123,8 @@ bool rowMatches(const RenderedSheet &s, const Expected &e, QString *why)
     const auto checkText = [&](const QString &cell, const std::optional<QString> &text) {
         if (s.texts.contains(cell) != text.has_value() || (text && s.texts.value(cell) != *text)) {
             *why = QStringLiteral("%1 holds \"%2\" (%3), expected \"%4\" (%5)")
-                       .arg(cell, s.texts.value(cell), s.texts.contains(cell) ? QStringLiteral("written") : QStringLiteral("not written"),
+                       .arg(cell, s.texts.value(cell),
+                            s.texts.contains(cell) ? QStringLiteral("written") : QStringLiteral("not written"),
                             text.value_or(QString()), text ? QStringLiteral("written") : QStringLiteral("not written"));
             return false;
         }
@@ -137,7 +139,7 @@ const QString kDateLine = QStringLiteral("Дата заполнения 07.12.20
 CustomerEntries sampleCustomer()
 {
     return {QStringLiteral("ООО \"Образец\""), QStringLiteral("Иванов И. И."), QStringLiteral("Петров П. П., инженер"),
-            QStringLiteral("(000) 111-22-33"), QStringLiteral("Жилой дом"), QStringLiteral("ул. Примерная, 1")};
+            QStringLiteral("(000) 111-22-33"), QStringLiteral("Жилой дом"),    QStringLiteral("ул. Примерная, 1")};
 }
 
 // The window's start values with every drop-down moved off its prompt.
@@ -240,8 +242,8 @@ BlockHeatPointEntries blockStart()
 
 QString footer()
 {
-    return QStringLiteral("ДАННЫЙ ОПРОСНЫЙ ЛИСТ НАПРАВТЕ ПО ФАКСУ") + MakerInfo::fax() + QStringLiteral(" ИЛИ ПО АДРЕСУ ")
-        + MakerInfo::email();
+    return QStringLiteral("ДАННЫЙ ОПРОСНЫЙ ЛИСТ НАПРАВТЕ ПО ФАКСУ") + MakerInfo::fax()
+        + QStringLiteral(" ИЛИ ПО АДРЕСУ ") + MakerInfo::email();
 }
 
 using K = Kind;
@@ -282,9 +284,10 @@ QList<Expected> individualRows()
         {15, K::Heading, QStringLiteral("РЕГУЛИРУЮЩАЯ СРЕДА"), none, none},
         {16, K::Triple, QStringLiteral("Вид теплоносителя"), QStringLiteral("Вода"), none},
         {17, K::Pair, QStringLiteral("Тип теплоисточника"), QStringLiteral("Котельная"), none},
-        {18, K::Pair, QStringLiteral("Температурный график тепловой сети на вводе в объект"), QStringLiteral("115 / 70"), none},
-        {19, K::Triple, QStringLiteral("Перепад давления между под. и обр. трубопроводами на вводе"), QStringLiteral("4"),
-         QStringLiteral("Бар")},
+        {18, K::Pair, QStringLiteral("Температурный график тепловой сети на вводе в объект"),
+         QStringLiteral("115 / 70"), none},
+        {19, K::Triple, QStringLiteral("Перепад давления между под. и обр. трубопроводами на вводе"),
+         QStringLiteral("4"), QStringLiteral("Бар")},
         {20, K::Heading, QStringLiteral("  СВЕДЕНИЯ О СИСТЕМАХ ТЕПЛОСНАБЖЕНИЯ ОБЪЕКТА"), none, none},
         {21, K::Pair, QStringLiteral("Вид системы отопления"), QStringLiteral("Независимая"), none},
         {22, K::WideLabel, QStringLiteral("Стат. давление системы отопления относительно теплопункта, м.вод.сб."), none,
@@ -297,13 +300,17 @@ QList<Expected> individualRows()
         {26, K::Pair, QStringLiteral("Температура горячей воды, С"), QStringLiteral("55"), none},
         {27, K::Pair, QStringLiteral("Наличие циркуляции в системе ГВС"), QStringLiteral("Циркуляция есть"), none},
         {28, K::Triple, QStringLiteral("Давление на вводе водопровода"), QStringLiteral("4"), QStringLiteral("кг/см2")},
-        {29, K::WideLabel, QStringLiteral("Ду трубопроводов в месте монтажа клапанов для системы ГВС"), none, QStringLiteral("50")},
+        {29, K::WideLabel, QStringLiteral("Ду трубопроводов в месте монтажа клапанов для системы ГВС"), none,
+         QStringLiteral("50")},
         {30, K::Heading, QStringLiteral("ДОПОЛНИТЕЛЬНЫЕ СВЕДЕНИЯ"), none, none},
-        {31, K::Pair, QStringLiteral("Прибор учета тепловой энергии производства:"), QStringLiteral("Введите производителя"), none},
-        {32, K::FullWidth, QStringLiteral("C организацей контроля систем регулирования с ПК, находящейся на объекте"), none, none},
+        {31, K::Pair, QStringLiteral("Прибор учета тепловой энергии производства:"),
+         QStringLiteral("Введите производителя"), none},
+        {32, K::FullWidth, QStringLiteral("C организацей контроля систем регулирования с ПК, находящейся на объекте"),
+         none, none},
         {33, K::WideLabel, QStringLiteral("Габариты помещения для установки (Длинна/Ширина/Высота) в метрах"), none,
          QStringLiteral(" 3 / 4 / 2")},
-        {34, K::WideLabel, QStringLiteral("Мин. габариты проемов для доставки к месту установки (ширина/высота) в метрах"), none,
+        {34, K::WideLabel,
+         QStringLiteral("Мин. габариты проемов для доставки к месту установки (ширина/высота) в метрах"), none,
          QStringLiteral(" 3 / 4")},
         {35, K::Heading, QStringLiteral("ПРЕДЛОЖЕНИЕ ЗАКАЗЧИКА ПО СИСТЕМАМ РЕГУЛИРОВАНИЯ"), none, none},
         {36, K::FullWidth, QStringLiteral("первая строка"), none, none},
@@ -319,7 +326,8 @@ QList<Expected> plateRows()
     QList<Expected> rows = openingRows(QStringLiteral("Опросный лист пластинчатого теплообменника."));
     rows += {
         {10, K::Heading, QStringLiteral("ТЕПЛОНОСИТЕЛЬ"), none, none},
-        {11, K::Triple, QStringLiteral("Тепловая нагрузка на отопление"), QStringLiteral("0,08"), QStringLiteral("МВт")},
+        {11, K::Triple, QStringLiteral("Тепловая нагрузка на отопление"), QStringLiteral("0,08"),
+         QStringLiteral("МВт")},
         {12, K::Triple, QStringLiteral("Тепловая нагрузка на горячее водоснабжение"), QStringLiteral("0,08"),
          QStringLiteral("Гкал/час")},
         {13, K::Heading, QStringLiteral("ГРЕЮЩАЯ СРЕДА"), none, none},
@@ -333,8 +341,8 @@ QList<Expected> plateRows()
         {20, K::Triple, QStringLiteral("Допустимые потери напора в теплообменнике"), QStringLiteral("0,08"),
          QStringLiteral("М.в,стб.")},
         {21, K::Heading, QStringLiteral("ТРЕБОВАНИЯ К ТЕПЛООБМЕННИКУ"), none, none},
-        {22, K::Triple, QStringLiteral("Схема присодинения ГВС к тепловым сетям"), QStringLiteral("Двухступенчатая смешанная"),
-         none},
+        {22, K::Triple, QStringLiteral("Схема присодинения ГВС к тепловым сетям"),
+         QStringLiteral("Двухступенчатая смешанная"), none},
         {23, K::Triple, QStringLiteral("Максимальное рабочее давление"), QStringLiteral("4"), QStringLiteral("Мпа")},
         {24, K::Triple, QStringLiteral("Максимальная рабочаа температура, С"), QStringLiteral("115"), none},
         {25, K::Triple, QStringLiteral("Запас теплообменника по поверхности, не менее %"), QStringLiteral("20"), none},
@@ -350,14 +358,16 @@ QList<Expected> blockRows()
     QList<Expected> rows = openingRows(QStringLiteral("Опросный лист блочного теплового пункта."));
     rows += {
         {10, K::Heading, QStringLiteral("ТЕПЛОВЫЕ НАГРУЗКИ"), none, none},
-        {11, K::Triple, QStringLiteral("Тепловая нагрузка на отопление"), QStringLiteral("0,08"), QStringLiteral("Гкал/час")},
+        {11, K::Triple, QStringLiteral("Тепловая нагрузка на отопление"), QStringLiteral("0,08"),
+         QStringLiteral("Гкал/час")},
         {12, K::Triple, QStringLiteral("Тепловая нагрузка на горячее водоснабжение"), QStringLiteral("0,08"),
          QStringLiteral("МВт")},
         {13, K::Triple, QStringLiteral("Греющая среда"), QStringLiteral("Пар"), none},
         {14, K::Triple, QStringLiteral("Температурный график"), QStringLiteral(" 115 / 70"), none},
         {15, K::Triple, QStringLiteral("Давление в подающей линии"), QStringLiteral("4"), QStringLiteral("Бар")},
         {16, K::Triple, QStringLiteral("Давление в обратной линии"), QStringLiteral("3,8"), QStringLiteral("Мпа")},
-        {17, K::Triple, QStringLiteral("Система отопления"), QStringLiteral("Зависимая"), QStringLiteral("С насосами смешения")},
+        {17, K::Triple, QStringLiteral("Система отопления"), QStringLiteral("Зависимая"),
+         QStringLiteral("С насосами смешения")},
         {18, K::Triple, QStringLiteral("Система горячего водонабжения"), QStringLiteral("Параллельная"), none},
         {19, K::Triple, QStringLiteral("Температура горячей воды, С"), QStringLiteral("55"), none},
         {20, K::Triple, QStringLiteral("Давление на вводе водопровода"), QStringLiteral("4"), QStringLiteral("кг/см2")},
@@ -365,13 +375,15 @@ QList<Expected> blockRows()
         {22, K::Heading, QStringLiteral("ДОПОЛНИТЕЛЬНЫЕ ПАРАМЕТРЫ"), none, none},
         {23, K::Pair, QStringLiteral("Прибор учета произодства"), QStringLiteral("Введите производителя"), none},
         {24, K::FullWidth, QStringLiteral("С автоматической системой регулирования в системе отопления."), none, none},
-        {25, K::FullWidth, QStringLiteral("С автоматическоим снижением расхода тепла на отопление в \"нерабочее\" время."), none,
-         none},
+        {25, K::FullWidth,
+         QStringLiteral("С автоматическоим снижением расхода тепла на отопление в \"нерабочее\" время."), none, none},
         {26, K::FullWidth, QStringLiteral("С автоматическим поддержанием температуры горячей воды."), none, none},
-        {27, K::FullWidth, QStringLiteral("С автоматическим отключением циркуляционных насосов ГВС по времени."), none, none},
+        {27, K::FullWidth, QStringLiteral("С автоматическим отключением циркуляционных насосов ГВС по времени."), none,
+         none},
         {28, K::WideLabel, QStringLiteral("Габариты помещения для установки (Длинна/Ширина/Высота) в метрах"), none,
          QStringLiteral(" 3 / 4 / 2")},
-        {29, K::WideLabel, QStringLiteral("Мин. габариты проемов для доставки к месту установки (ширина/высота) в метрах"), none,
+        {29, K::WideLabel,
+         QStringLiteral("Мин. габариты проемов для доставки к месту установки (ширина/высота) в метрах"), none,
          QStringLiteral(" 3 / 4")},
         {30, K::Heading, QStringLiteral("ДОПОЛНИТЕЛЬНЫЕ ТРЕБОВАНИЯ"), none, none},
         {31, K::FullWidth, QStringLiteral("требование 1"), none, none},
@@ -457,7 +469,8 @@ struct SheetCase {
 QList<SheetCase> startCases()
 {
     return {
-        {"individual", QStringLiteral("Опросник ИТП"), individualHeatPointSheet(individualStart(), kFilledAt), individualRows()},
+        {"individual", QStringLiteral("Опросник ИТП"), individualHeatPointSheet(individualStart(), kFilledAt),
+         individualRows()},
         {"plate", QStringLiteral("Опросник теплообменник"), plateExchangerSheet(plateStart(), kFilledAt), plateRows()},
         {"block", QStringLiteral("Опросник БТП"), blockHeatPointSheet(blockStart(), kFilledAt), blockRows()},
     };
@@ -526,11 +539,12 @@ void TestQuestionnaireSheets::otherEntryTakesTypedText_data()
     QTest::addColumn<QString>("row17");
     const QString typedObject = QStringLiteral("Укажите вид объекта регулирования");
     const QString typedSource = QStringLiteral("Альтернативный тип теплоисточника");
-    QTest::newRow("both other") << 4 << QStringLiteral("Другое") << 4 << QStringLiteral("Другое") << typedObject << typedSource;
+    QTest::newRow("both other") << 4 << QStringLiteral("Другое") << 4 << QStringLiteral("Другое") << typedObject
+                                << typedSource;
     QTest::newRow("object other") << 4 << QStringLiteral("Другое") << 1 << QStringLiteral("ТЭЦ") << typedObject
                                   << QStringLiteral("ТЭЦ");
-    QTest::newRow("source other") << 2 << QStringLiteral("ЦТП") << 4 << QStringLiteral("Другое") << QStringLiteral("ЦТП")
-                                  << typedSource;
+    QTest::newRow("source other") << 2 << QStringLiteral("ЦТП") << 4 << QStringLiteral("Другое")
+                                  << QStringLiteral("ЦТП") << typedSource;
     QTest::newRow("fourth entries") << 3 << QStringLiteral("Технологическое оборудование") << 3 << QStringLiteral("ЦТП")
                                     << QStringLiteral("Технологическое оборудование") << QStringLiteral("ЦТП");
 }
@@ -550,7 +564,8 @@ void TestQuestionnaireSheets::otherEntryTakesTypedText()
     e.sourceKind = sourceEntry;
     const RenderedSheet s = render(individualHeatPointSheet(e, kFilledAt));
     QString why;
-    QVERIFY2(rowMatches(s, {14, K::Pair, QStringLiteral("Вид объекта регулирования"), row14, none}, &why), qPrintable(why));
+    QVERIFY2(rowMatches(s, {14, K::Pair, QStringLiteral("Вид объекта регулирования"), row14, none}, &why),
+             qPrintable(why));
     QVERIFY2(rowMatches(s, {17, K::Pair, QStringLiteral("Тип теплоисточника"), row17, none}, &why), qPrintable(why));
 }
 
@@ -567,8 +582,8 @@ void TestQuestionnaireSheets::individualCheckBoxesUnchecked()
              qPrintable(why));
     QVERIFY2(rowMatches(s,
                         {32, K::FullWidth,
-                         QStringLiteral("Без организации контроля систем регулирования с ПК, находящейся на объекте"), none,
-                         none},
+                         QStringLiteral("Без организации контроля систем регулирования с ПК, находящейся на объекте"),
+                         none, none},
                         &why),
              qPrintable(why));
 }
@@ -584,11 +599,13 @@ void TestQuestionnaireSheets::blockCheckBoxesUnchecked()
     const RenderedSheet s = render(blockHeatPointSheet(e, kFilledAt));
     const QList<Expected> rows{
         {23, K::FullWidth, QStringLiteral("Без приборов учета."), none, none},
-        {24, K::FullWidth, QStringLiteral("Без автоматической системой регулирования в системе отопления."), none, none},
-        {25, K::FullWidth, QStringLiteral("Без автоматического снижения расхода тепла на отопление в \"нерабочее\" время."), none,
+        {24, K::FullWidth, QStringLiteral("Без автоматической системой регулирования в системе отопления."), none,
          none},
+        {25, K::FullWidth,
+         QStringLiteral("Без автоматического снижения расхода тепла на отопление в \"нерабочее\" время."), none, none},
         {26, K::FullWidth, QStringLiteral("Без автоматического поддержания температуры горячей воды."), none, none},
-        {27, K::FullWidth, QStringLiteral("Без автоматического отключения циркуляционных насосов ГВС по времени."), none, none},
+        {27, K::FullWidth, QStringLiteral("Без автоматического отключения циркуляционных насосов ГВС по времени."),
+         none, none},
     };
     QString why;
     for (const Expected &row : rows)
@@ -642,7 +659,8 @@ void TestQuestionnaireSheets::freeTextAndFooter_data()
     individual.proposal = {};
     QTest::newRow("individual, empty") << individualHeatPointSheet(individual, kFilledAt) << QStringList() << 36 << 37;
     individual.proposal = proposalPrompt();
-    QTest::newRow("individual, prompt") << individualHeatPointSheet(individual, kFilledAt) << proposalPrompt() << 36 << 58;
+    QTest::newRow("individual, prompt") << individualHeatPointSheet(individual, kFilledAt) << proposalPrompt() << 36
+                                        << 58;
 
     PlateExchangerEntries plate = plateStart();
     plate.requirements = {};
@@ -671,7 +689,8 @@ void TestQuestionnaireSheets::freeTextAndFooter()
     // Between the free text and the footer nothing is touched.
     for (int r = firstRow + int(lines.size()); r < footerRow; ++r)
         for (const Op &op : report.ops)
-            QVERIFY2(op.kind == Op::Kind::ColumnWidth || rowOf(op.first) != r, qPrintable(QStringLiteral("row %1").arg(r)));
+            QVERIFY2(op.kind == Op::Kind::ColumnWidth || rowOf(op.first) != r,
+                     qPrintable(QStringLiteral("row %1").arg(r)));
     // The footer is the last row.
     for (const Op &op : report.ops)
         QVERIFY(op.kind == Op::Kind::ColumnWidth || rowOf(op.first) <= footerRow);
@@ -683,11 +702,14 @@ void TestQuestionnaireSheets::emptyEditsGiveEmptyValues()
     e.hotWaterConnection = QStringLiteral("Параллельная");
     const RenderedSheet s = render(plateExchangerSheet(e, kFilledAt));
     QString why;
-    QVERIFY2(rowMatches(s, {4, K::Pair, QStringLiteral("Организация (предприятие)"), QString(), none}, &why), qPrintable(why));
-    QVERIFY2(rowMatches(s, {11, K::Triple, QStringLiteral("Тепловая нагрузка на отопление"), QString(), QString()}, &why),
+    QVERIFY2(rowMatches(s, {4, K::Pair, QStringLiteral("Организация (предприятие)"), QString(), none}, &why),
              qPrintable(why));
-    QVERIFY2(rowMatches(s, {22, K::Triple, QStringLiteral("Схема присодинения ГВС к тепловым сетям"),
-                            QStringLiteral("Параллельная"), none},
+    QVERIFY2(
+        rowMatches(s, {11, K::Triple, QStringLiteral("Тепловая нагрузка на отопление"), QString(), QString()}, &why),
+        qPrintable(why));
+    QVERIFY2(rowMatches(s,
+                        {22, K::Triple, QStringLiteral("Схема присодинения ГВС к тепловым сетям"),
+                         QStringLiteral("Параллельная"), none},
                         &why),
              qPrintable(why));
 
@@ -695,8 +717,10 @@ void TestQuestionnaireSheets::emptyEditsGiveEmptyValues()
     const RenderedSheet t = render(blockHeatPointSheet(b, kFilledAt));
     QVERIFY2(rowMatches(t, {14, K::Triple, QStringLiteral("Температурный график"), QStringLiteral("  / "), none}, &why),
              qPrintable(why));
-    QVERIFY2(rowMatches(t, {28, K::WideLabel, QStringLiteral("Габариты помещения для установки (Длинна/Ширина/Высота) в метрах"),
-                            none, QStringLiteral("  /  / ")},
+    QVERIFY2(rowMatches(t,
+                        {28, K::WideLabel,
+                         QStringLiteral("Габариты помещения для установки (Длинна/Ширина/Высота) в метрах"), none,
+                         QStringLiteral("  /  / ")},
                         &why),
              qPrintable(why));
 }
@@ -735,8 +759,10 @@ void TestQuestionnaireSheets::memoLines_data()
     QTest::newRow("one line") << QStringLiteral("abc") << QStringList{QStringLiteral("abc")};
     QTest::newRow("trailing break") << QStringLiteral("abc\n") << QStringList{QStringLiteral("abc")};
     QTest::newRow("one empty line") << QStringLiteral("\n") << QStringList{QString()};
-    QTest::newRow("inner empty lines") << QStringLiteral("a\n\nb ") << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b ")};
-    QTest::newRow("windows breaks") << QStringLiteral("a\r\nb") << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("inner empty lines") << QStringLiteral("a\n\nb ")
+                                       << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b ")};
+    QTest::newRow("windows breaks") << QStringLiteral("a\r\nb")
+                                    << QStringList{QStringLiteral("a"), QStringLiteral("b")};
 }
 
 void TestQuestionnaireSheets::memoLines()

@@ -44,7 +44,10 @@ struct Typed {
     QString line(QChar separator = u';') const { return fields().join(separator); }
 };
 
-QString decimal(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest).replace(u'.', u','); }
+QString decimal(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest).replace(u'.', u',');
+}
 
 // A heat point in working units (kgf/cm², Gcal/h), typed with the decimal comma.
 Typed point(double t1, double t2, double q, double p1, double p2, double h, const QString &regulator = {},
@@ -134,7 +137,8 @@ std::optional<double> loadForRequiredKvy(double kvy)
     return std::nullopt;
 }
 
-const QString elevatorHeadNote = u"гидроэлеватор не подходит: располагаемый перепад 2,00 м, нужен больше 6 и меньше 40 м"_s;
+const QString elevatorHeadNote =
+    u"гидроэлеватор не подходит: располагаемый перепад 2,00 м, нужен больше 6 и меньше 40 м"_s;
 
 QString mathErrorText(MathError::Kind kind) { return MathError(kind).text(); }
 
@@ -228,7 +232,8 @@ void TestHeatPointList::linesAsTheWindowShows()
     QCOMPARE(list.rows.size(), 1);
     const HeatPointSizing sized = selection::sizeHeatPoint(list.rows.first());
 
-    const selection::DeviceSizing *devices[] = {&sized.elevatorSizing, &sized.twoWay, &sized.threeWay, &sized.regulator};
+    const selection::DeviceSizing *devices[] = {&sized.elevatorSizing, &sized.twoWay, &sized.threeWay,
+                                                &sized.regulator};
     for (const selection::DeviceSizing *device : devices) {
         QCOMPARE(device->caption, selection::captionOf(device->variant));
         const SizingActionResult window = selection::runSizingAction(windowValues(typed, device->variant));
@@ -257,14 +262,14 @@ void TestHeatPointList::figuresAndNotes_data()
     QTest::addColumn<QString>("regulator");
     QTest::addColumn<QStringList>("notes");
 
-    QTest::newRow("window defaults")
-        << point(115, 70, 0.08, 4, 3.8, 1, u"ЖН"_s, u"1"_s) << working(115, 70, 0.08, 4, 3.8, 1) << u"не подходит"_s
-        << QStringList{u"ДМН-25/24.5"_s} << 8.4 << u"0,31"_s << QStringList{u"ЛВМ-32/23"_s} << 8.4 << u"ЖН-32.10.1.1"_s
-        << QStringList{elevatorHeadNote};
+    QTest::newRow("window defaults") << point(115, 70, 0.08, 4, 3.8, 1, u"ЖН"_s, u"1"_s)
+                                     << working(115, 70, 0.08, 4, 3.8, 1) << u"не подходит"_s
+                                     << QStringList{u"ДМН-25/24.5"_s} << 8.4 << u"0,31"_s << QStringList{u"ЛВМ-32/23"_s}
+                                     << 8.4 << u"ЖН-32.10.1.1"_s << QStringList{elevatorHeadNote};
     QTest::newRow("Q 0,05: two valves of 6,3, low authority")
         << point(115, 70, 0.05, 4, 3.8, 1) << working(115, 70, 0.05, 4, 3.8, 1) << u"не подходит"_s
-        << QStringList{u"ДМН-25/17"_s, u"ДМН-32/16"_s} << 6.3 << u"0,24"_s << QStringList{u"ЛВМ-50/14"_s} << 5.0 << QString()
-        << QStringList{elevatorHeadNote, u"низкий авторитет ДМН: 0,24"_s};
+        << QStringList{u"ДМН-25/17"_s, u"ДМН-32/16"_s} << 6.3 << u"0,24"_s << QStringList{u"ЛВМ-50/14"_s} << 5.0
+        << QString() << QStringList{elevatorHeadNote, u"низкий авторитет ДМН: 0,24"_s};
     // The note follows the authority as shown: 0,2978 shows as 0,30.
     QTest::newRow("authority just below 0,3 shown as 0,30: no note")
         << point(115, 70, 0.08, 4, 3.8, 1.07) << working(115, 70, 0.08, 4, 3.8, 1.07) << u"не подходит"_s
@@ -279,10 +284,10 @@ void TestHeatPointList::figuresAndNotes_data()
         << QStringList{u"ДМН-32/29"_s} << 16.0 << u"0,36"_s
         << QStringList{u"ЛВМ-32/31.5"_s, u"ЛВМ-50/28"_s, u"ЛВМ-50/26"_s} << 16.0 << u"ЛУ-А-50.16.3.1"_s
         << QStringList{elevatorHeadNote};
-    QTest::newRow("ЭВ-03, ЛУ-В")
-        << point(130, 70, 0.5, 6, 3, 1.5, u"ЛУ-В"_s, u"2"_s) << working(130, 70, 0.5, 6, 3, 1.5) << u"ЭВ-03"_s
-        << QStringList{u"ДМН-25/17"_s, u"ДМН-32/16"_s} << 6.3 << u"0,92"_s << QStringList{u"ЛВМ-25/17"_s} << 6.3
-        << u"ЛУ-В-32.6,3.2.1"_s << QStringList();
+    QTest::newRow("ЭВ-03, ЛУ-В") << point(130, 70, 0.5, 6, 3, 1.5, u"ЛУ-В"_s, u"2"_s)
+                                 << working(130, 70, 0.5, 6, 3, 1.5) << u"ЭВ-03"_s
+                                 << QStringList{u"ДМН-25/17"_s, u"ДМН-32/16"_s} << 6.3 << u"0,92"_s
+                                 << QStringList{u"ЛВМ-25/17"_s} << 6.3 << u"ЛУ-В-32.6,3.2.1"_s << QStringList();
     QTest::newRow("Kvy 84,06: above the mixing valves and the regulators")
         << point(115, 70, 1, 4, 3.8, 1, u"ЖН"_s, u"1"_s) << working(115, 70, 1, 4, 3.8, 1) << u"не подходит"_s
         << QStringList{u"ДМН-80/76"_s} << 100.0 << u"0,33"_s << QStringList() << 0.0 << QString()
@@ -299,10 +304,12 @@ void TestHeatPointList::figuresAndNotes_data()
                        u"Kvy 0,00 не больше нуля — модель ДМН не предлагается"_s,
                        u"Kvy 0,00 не больше нуля — модель ЛВМ не предлагается"_s,
                        u"Kvy 0,00 не больше нуля — модель ЖН не предлагается"_s};
-    QTest::newRow("nozzle above 18 mm")
-        << point(115, 70, 1, 4, 1, 1) << working(115, 70, 1, 4, 1, 1) << u"не подходит"_s << QStringList{u"ДМН-32/29"_s}
-        << 16.0 << u"0,95"_s << QStringList{u"ЛВМ-32/31.5"_s, u"ЛВМ-50/28"_s, u"ЛВМ-50/26"_s} << 16.0 << QString()
-        << QStringList{u"гидроэлеватор не подходит: диаметр сопла 19,31 мм вне ряда ЭВ"_s};
+    QTest::newRow("nozzle above 18 mm") << point(115, 70, 1, 4, 1, 1) << working(115, 70, 1, 4, 1, 1)
+                                        << u"не подходит"_s << QStringList{u"ДМН-32/29"_s} << 16.0 << u"0,95"_s
+                                        << QStringList{u"ЛВМ-32/31.5"_s, u"ЛВМ-50/28"_s, u"ЛВМ-50/26"_s} << 16.0
+                                        << QString()
+                                        << QStringList{
+                                               u"гидроэлеватор не подходит: диаметр сопла 19,31 мм вне ряда ЭВ"_s};
 }
 
 void TestHeatPointList::figuresAndNotes()
@@ -356,7 +363,7 @@ void TestHeatPointList::requiredKvyOnTableEdges_data()
 
     const auto equal = [](const char *kvy, const char *series) -> QString {
         return u"Kvy равна "_s + QString::fromUtf8(kvy) + u" — табличное значение ряда "_s + QString::fromUtf8(series)
-             + u", модель не предлагается"_s;
+            + u", модель не предлагается"_s;
     };
     QTest::newRow("4: every table") << 4.0 << QStringList() << QStringList() << QString()
                                     << QStringList{equal("4,00", "ДМН"), equal("4,00", "ЛВМ"), equal("4,00", "ЖН")};
@@ -371,8 +378,8 @@ void TestHeatPointList::requiredKvyOnTableEdges_data()
                        equal("63,00", "ЖН")};
     QTest::newRow("65: the mixing valves' last")
         << 65.0 << QStringList{u"ДМН-80/76"_s} << QStringList() << QString()
-        << QStringList{u"гидроэлеватор не подходит: диаметр сопла 33,41 мм вне ряда ЭВ"_s, u"низкий авторитет ДМН: 0,23"_s,
-                       equal("65,00", "ЛВМ"), u"Kvy 65,00 выше ряда ЖН"_s};
+        << QStringList{u"гидроэлеватор не подходит: диаметр сопла 33,41 мм вне ряда ЭВ"_s,
+                       u"низкий авторитет ДМН: 0,23"_s, equal("65,00", "ЛВМ"), u"Kvy 65,00 выше ряда ЖН"_s};
 }
 
 void TestHeatPointList::requiredKvyOnTableEdges()
@@ -413,20 +420,20 @@ void TestHeatPointList::mathErrors_data()
         return QString::fromUtf8(device) + u": ошибка расчета (" + error + u")";
     };
 
-    QTest::newRow("T1 = T2: every device")
-        << point(70, 70, 0.08, 4, 3.8, 1, u"ЖН"_s, u"1"_s) << false << true
-        << QStringList{failing("гидроэлеватор", byZero), failing("ДМН", byZero), failing("ЛВМ", byZero), failing("ЖН", byZero)};
-    QTest::newRow("T1 = T2, no load: 0/0") << point(70, 70, 0, 4, 3.8, 1) << false << true
-                                           << QStringList{failing("гидроэлеватор", invalid), failing("ДМН", invalid),
-                                                          failing("ЛВМ", invalid)};
+    QTest::newRow("T1 = T2: every device") << point(70, 70, 0.08, 4, 3.8, 1, u"ЖН"_s, u"1"_s) << false << true
+                                           << QStringList{failing("гидроэлеватор", byZero), failing("ДМН", byZero),
+                                                          failing("ЛВМ", byZero), failing("ЖН", byZero)};
+    QTest::newRow("T1 = T2, no load: 0/0")
+        << point(70, 70, 0, 4, 3.8, 1) << false << true
+        << QStringList{failing("гидроэлеватор", invalid), failing("ДМН", invalid), failing("ЛВМ", invalid)};
     QTest::newRow("drop 0: valves and regulator")
         << point(115, 70, 0.08, 4, 3, 10, u"ЛУ-А"_s, u"2"_s) << true << true
         << QStringList{failing("ДМН", byZero), failing("ЛВМ", byZero), failing("ЛУ-А", byZero)};
-    QTest::newRow("drop below 0: square root") << point(115, 70, 0.08, 3, 4, 1) << true << true
-                                               << QStringList{failing("гидроэлеватор", invalid), failing("ДМН", invalid),
-                                                              failing("ЛВМ", invalid)};
-    QTest::newRow("H = 0: elevator only") << point(115, 70, 0.08, 4, 3.8, 0) << true << true
-                                          << QStringList{failing("гидроэлеватор", byZero)};
+    QTest::newRow("drop below 0: square root")
+        << point(115, 70, 0.08, 3, 4, 1) << true << true
+        << QStringList{failing("гидроэлеватор", invalid), failing("ДМН", invalid), failing("ЛВМ", invalid)};
+    QTest::newRow("H = 0: elevator only")
+        << point(115, 70, 0.08, 4, 3.8, 0) << true << true << QStringList{failing("гидроэлеватор", byZero)};
     QTest::newRow("overflowing load") << point(115, 70, 1e308, 4, 3.8, 1) << false << true
                                       << QStringList{failing("гидроэлеватор", overflow), failing("ДМН", overflow),
                                                      failing("ЛВМ", overflow)};
@@ -439,8 +446,8 @@ void TestHeatPointList::mathErrors_data()
     q.qUnit = u"МВт"_s; // 0,8598e308 fits
     q.p2 = u"-1,77e308"_s;
     q.p2Unit = u"Бар"_s;
-    QTest::newRow("P2 overflows after Q converts") << q << false << false
-                                                   << QStringList{u"P2: ошибка расчета при пересчете единиц ("_s + overflow + u")"};
+    QTest::newRow("P2 overflows after Q converts")
+        << q << false << false << QStringList{u"P2: ошибка расчета при пересчете единиц ("_s + overflow + u")"};
 }
 
 void TestHeatPointList::mathErrors()
@@ -467,8 +474,8 @@ void TestHeatPointList::mathErrors()
         QCOMPARE(device->sized, converted);
         const bool failedHere = std::any_of(notes.cbegin(), notes.cend(), [device](const QString &note) {
             return note.startsWith((device->variant == SelectionVariant::HydroElevator ? u"гидроэлеватор"_s
-                                    : device->variant == SelectionVariant::ShutOffValve ? u"ДМН"_s
-                                                                                        : u"ЛВМ"_s)
+                                        : device->variant == SelectionVariant::ShutOffValve ? u"ДМН"_s
+                                                                                            : u"ЛВМ"_s)
                                    + u": ошибка");
         });
         QCOMPARE(device->mathError.has_value(), failedHere);
@@ -542,10 +549,10 @@ void TestHeatPointList::regulatorCells_data()
     QTest::newRow("жн 3, blanks") << u" жн "_s << u" 3 "_s << 1 << 3 << u"ЖН-32.10.3.1"_s << QString();
     QTest::newRow("лу-а 2") << u"лу-а"_s << u"2"_s << 2 << 2 << u"ЛУ-А-32.10.2.1"_s << QString();
     QTest::newRow("Лу-В 1") << u"Лу-В"_s << u"1"_s << 3 << 1 << u"ЛУ-В-32.10.1.1"_s << QString();
-    QTest::newRow("series without range") << u"ЖН"_s << QString() << 1 << 0 << QString()
-                                          << u"регулятор не подобран: не указан диапазон"_s;
-    QTest::newRow("range without series") << QString() << u"2"_s << 0 << 2 << QString()
-                                          << u"регулятор не подобран: не указана серия"_s;
+    QTest::newRow("series without range")
+        << u"ЖН"_s << QString() << 1 << 0 << QString() << u"регулятор не подобран: не указан диапазон"_s;
+    QTest::newRow("range without series")
+        << QString() << u"2"_s << 0 << 2 << QString() << u"регулятор не подобран: не указана серия"_s;
 }
 
 void TestHeatPointList::regulatorCells()
@@ -585,17 +592,19 @@ void TestHeatPointList::encodingsSeparatorsLineEnds_data()
             return separator == u',' && text.contains(u',') ? u'"' + text + u'"' : text;
         };
         QStringList header = kHeader.split(u';');
-        QStringList first{u"ИТП «Заря»"_s, u"4"_s, u"кг/см2"_s, number(u"3,8"_s), u"кг/см2"_s, u"115"_s, u"70"_s,
-                          number(u"0,08"_s), u"Гкал/час"_s, u"1"_s, u"ЖН"_s, u"1"_s};
-        QStringList second{u"Ёлкино"_s, number(u"0,6"_s), u"Мпа"_s, number(u"0,45"_s), u"Мпа"_s, u"130"_s, u"70"_s,
-                           number(u"0,5"_s), u"МВт"_s, number(u"1,5"_s), QString(), QString()};
+        QStringList first{u"ИТП «Заря»"_s, u"4"_s,   u"кг/см2"_s, number(u"3,8"_s),
+                          u"кг/см2"_s,     u"115"_s, u"70"_s,     number(u"0,08"_s),
+                          u"Гкал/час"_s,   u"1"_s,   u"ЖН"_s,     u"1"_s};
+        QStringList second{u"Ёлкино"_s, number(u"0,6"_s), u"Мпа"_s, number(u"0,45"_s), u"Мпа"_s,  u"130"_s,
+                           u"70"_s,     number(u"0,5"_s), u"МВт"_s, number(u"1,5"_s),  QString(), QString()};
         for (const char *eol : {"\n", "\r\n", "\r"}) {
             const QString lineEnd = QString::fromLatin1(eol);
-            const QString text = header.join(separator) + lineEnd + first.join(separator) + lineEnd
-                               + second.join(separator) + lineEnd;
+            const QString text =
+                header.join(separator) + lineEnd + first.join(separator) + lineEnd + second.join(separator) + lineEnd;
             const QByteArray eolName = QByteArray(eol).replace('\n', "LF").replace('\r', "CR");
             const char sep = char(separator.unicode());
-            QTest::addRow("'%c' %s UTF-8", sep, eolName.constData()) << text.toUtf8() << separator << ListEncoding::Utf8;
+            QTest::addRow("'%c' %s UTF-8", sep, eolName.constData())
+                << text.toUtf8() << separator << ListEncoding::Utf8;
             QTest::addRow("'%c' %s UTF-8 BOM", sep, eolName.constData())
                 << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << separator << ListEncoding::Utf8WithBom;
             QTest::addRow("'%c' %s Windows-1251", sep, eolName.constData())
@@ -644,10 +653,10 @@ void TestHeatPointList::decimalPoint_data()
     QTest::addColumn<QString>("readError");
 
     const QString commaHeader = QString(kHeader).replace(u';', u',');
-    QTest::newRow("';': point taken") << (kHeader + u"\nА;4;кг/см2;3.8;кг/см2;115;70;0.08;Гкал/час;1;;\n").toUtf8() << 3.8
-                                      << QString();
-    QTest::newRow("';': comma taken") << (kHeader + u"\nА;4;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;;\n").toUtf8() << 3.8
-                                      << QString();
+    QTest::newRow("';': point taken") << (kHeader + u"\nА;4;кг/см2;3.8;кг/см2;115;70;0.08;Гкал/час;1;;\n").toUtf8()
+                                      << 3.8 << QString();
+    QTest::newRow("';': comma taken") << (kHeader + u"\nА;4;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;;\n").toUtf8()
+                                      << 3.8 << QString();
     QTest::newRow("';': point and comma in one number")
         << (kHeader + u"\nА;4;кг/см2;3,8.1;кг/см2;115;70;0,08;Гкал/час;1;;\n").toUtf8() << 0.0
         << u"P2: не число «3,8.1»"_s;
@@ -729,7 +738,7 @@ void TestHeatPointList::quotedFields()
 void TestHeatPointList::unclosedQuote()
 {
     const QString text = kHeader + u"\n" + Typed().line() + u"\nА;\"4;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;;\n"
-                       + Typed().line() + u"\n";
+        + Typed().line() + u"\n";
     const ListReadResult list = selection::readHeatPointList(text.toUtf8());
     QCOMPARE(list.error, QString());
     // The quote runs to the end of the text, taking the last row with it.
@@ -752,21 +761,20 @@ void TestHeatPointList::badRows_data()
         return t;
     };
     QTest::newRow("two decimal commas") << with([](Typed &t) { t.p1 = u"4,5,6"_s; }) << u"P1: не число «4,5,6»"_s;
-    QTest::newRow("unknown load unit") << with([](Typed &t) { t.qUnit = u"кВт"_s; }) << u"Ед. Q: неизвестная единица «кВт»"_s;
-    QTest::newRow("unknown pressure unit") << with([](Typed &t) { t.p2Unit = u"атм"_s; })
-                                           << u"Ед. P2: неизвестная единица «атм»"_s;
+    QTest::newRow("unknown load unit") << with([](Typed &t) { t.qUnit = u"кВт"_s; })
+                                       << u"Ед. Q: неизвестная единица «кВт»"_s;
+    QTest::newRow("unknown pressure unit")
+        << with([](Typed &t) { t.p2Unit = u"атм"_s; }) << u"Ед. P2: неизвестная единица «атм»"_s;
     QTest::newRow("resistance unit typed into H") << with([](Typed &t) { t.h = u"1 м"_s; }) << u"H: не число «1 м»"_s;
     QTest::newRow("empty T1") << with([](Typed &t) { t.t1 = u"  "_s; }) << u"T1: не указано"_s;
     QTest::newRow("empty unit") << with([](Typed &t) { t.p1Unit.clear(); }) << u"Ед. P1: не указана единица"_s;
     QTest::newRow("infinity") << with([](Typed &t) { t.t2 = u"inf"_s; }) << u"T2: не число «inf»"_s;
     QTest::newRow("beyond a double") << with([](Typed &t) { t.q = u"1e400"_s; }) << u"Q: не число «1e400»"_s;
-    QTest::newRow("every bad field, in column order")
-        << with([](Typed &t) {
-               t.qUnit = u"кВт"_s;
-               t.p1 = u"abc"_s;
-               t.h = QString();
-           })
-        << u"P1: не число «abc»; Ед. Q: неизвестная единица «кВт»; H: не указано"_s;
+    QTest::newRow("every bad field, in column order") << with([](Typed &t) {
+        t.qUnit = u"кВт"_s;
+        t.p1 = u"abc"_s;
+        t.h = QString();
+    }) << u"P1: не число «abc»; Ед. Q: неизвестная единица «кВт»; H: не указано"_s;
     QTest::newRow("unknown series") << with([](Typed &t) {
         t.regulator = u"ЖНХ"_s;
         t.range = u"1"_s;
@@ -775,12 +783,14 @@ void TestHeatPointList::badRows_data()
         t.regulator = u"ЖН"_s;
         t.range = u"4"_s;
     }) << u"Диапазон: нет диапазона «4» (1, 2 или 3)"_s;
-    QTest::newRow("range 0") << with([](Typed &t) { t.range = u"0"_s; }) << u"Диапазон: нет диапазона «0» (1, 2 или 3)"_s;
-    QTest::newRow("range 1,0") << with([](Typed &t) { t.range = u"1,0"_s; }) << u"Диапазон: нет диапазона «1,0» (1, 2 или 3)"_s;
+    QTest::newRow("range 0") << with([](Typed &t) { t.range = u"0"_s; })
+                             << u"Диапазон: нет диапазона «0» (1, 2 или 3)"_s;
+    QTest::newRow("range 1,0") << with([](Typed &t) { t.range = u"1,0"_s; })
+                               << u"Диапазон: нет диапазона «1,0» (1, 2 или 3)"_s;
     QTest::newRow("long text cut") << with([](Typed &t) { t.p1 = QString(100, u'x'); })
                                    << u"P1: не число «"_s + QString(40, u'x') + u"…»";
-    QTest::newRow("control characters shown as blanks") << with([](Typed &t) { t.p1 = u"4\t\u00015"_s; })
-                                                        << u"P1: не число «4  5»"_s;
+    QTest::newRow("control characters shown as blanks")
+        << with([](Typed &t) { t.p1 = u"4\t\u00015"_s; }) << u"P1: не число «4  5»"_s;
 }
 
 void TestHeatPointList::badRows()
@@ -802,7 +812,8 @@ void TestHeatPointList::badRows()
     QVERIFY(sized[1].failed);
     QCOMPARE(sized[1].notes, QStringList{readError});
     QCOMPARE(sized[1].lineNumber, 3);
-    for (const selection::DeviceSizing *device : {&sized[1].elevatorSizing, &sized[1].twoWay, &sized[1].threeWay, &sized[1].regulator})
+    for (const selection::DeviceSizing *device :
+         {&sized[1].elevatorSizing, &sized[1].twoWay, &sized[1].threeWay, &sized[1].regulator})
         QVERIFY(!device->sized && device->lines.isEmpty());
     QVERIFY(!sized[1].flow && !sized[1].requiredKvy);
     for (const qsizetype good : {0, 2}) {
@@ -819,10 +830,11 @@ void TestHeatPointList::header_data()
 
     const QString row = Typed().line();
     QTest::newRow("as in the template") << kHeader << row << QString();
-    QTest::newRow("without the regulator's columns") << u"Объект;P1;Ед. P1;P2;Ед. P2;T1;T2;Q;Ед. Q;H"_s
-                                                     << u"ИТП;4;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1"_s << QString();
-    QTest::newRow("case and blanks") << u" объект ;p1;ЕД. p1\t; P2;ед. P2;t1;T2 ;q;ЕД. Q;h;РЕГУЛЯТОР;  диапазон"_s << row
-                                     << QString();
+    QTest::newRow("without the regulator's columns")
+        << u"Объект;P1;Ед. P1;P2;Ед. P2;T1;T2;Q;Ед. Q;H"_s << u"ИТП;4;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1"_s
+        << QString();
+    QTest::newRow("case and blanks") << u" объект ;p1;ЕД. p1\t; P2;ед. P2;t1;T2 ;q;ЕД. Q;h;РЕГУЛЯТОР;  диапазон"_s
+                                     << row << QString();
     QTest::newRow("another order, unknown columns")
         << u"№;H;Ед. Q;Q;T2;T1;Ед. P2;P2;Ед. P1;P1;Объект;Примечание"_s
         << u"7;1;Гкал/час;0,08;70;115;кг/см2;3,8;кг/см2;4;ИТП;что угодно"_s << QString();
@@ -831,15 +843,17 @@ void TestHeatPointList::header_data()
                                 << u"В заголовке списка нет столбца «P2»"_s;
     QTest::newRow("two missing") << u"Объект;P1;Ед. P1;P2;Ед. P2;T1;T2;Q;Регулятор"_s << row
                                  << u"В заголовке списка нет столбцов «Ед. Q», «H»"_s;
-    QTest::newRow("title spelled otherwise") << u"Объект;P1;Ед.P1;P2;Ед. P2;T1;T2;Q;Ед. Q;H"_s << row
-                                             << u"В заголовке списка нет столбца «Ед. P1»"_s;
+    QTest::newRow("title spelled otherwise")
+        << u"Объект;P1;Ед.P1;P2;Ед. P2;T1;T2;Q;Ед. Q;H"_s << row << u"В заголовке списка нет столбца «Ед. P1»"_s;
     QTest::newRow("a column twice") << kHeader + u";p1" << row << u"В заголовке списка дважды указан столбец «P1»"_s;
-    QTest::newRow("a data row first") << row << row
-                                      << u"В заголовке списка нет столбцов «Объект», «P1», «Ед. P1», «P2», «Ед. P2», «T1», «T2», «Q», «Ед. Q», «H»"_s;
-    QTest::newRow("comma list missing a column") << u"Объект,P1,Ед. P1,P2,Ед. P2,T1,T2,Q,Ед. Q"_s << QString()
-                                                 << u"В заголовке списка нет столбца «H»"_s;
+    QTest::newRow("a data row first")
+        << row << row
+        << u"В заголовке списка нет столбцов «Объект», «P1», «Ед. P1», «P2», «Ед. P2», «T1», «T2», «Q», «Ед. Q», «H»"_s;
+    QTest::newRow("comma list missing a column")
+        << u"Объект,P1,Ед. P1,P2,Ед. P2,T1,T2,Q,Ед. Q"_s << QString() << u"В заголовке списка нет столбца «H»"_s;
     QTest::newRow("nothing") << QString() << QString() << u"Список пуст: в нем нет ни заголовка, ни строк"_s;
-    QTest::newRow("blank lines only") << u"\r\n  \n\t\r"_s << QString() << u"Список пуст: в нем нет ни заголовка, ни строк"_s;
+    QTest::newRow("blank lines only") << u"\r\n  \n\t\r"_s << QString()
+                                      << u"Список пуст: в нем нет ни заголовка, ни строк"_s;
 }
 
 void TestHeatPointList::header()
@@ -868,8 +882,8 @@ void TestHeatPointList::header()
 
 void TestHeatPointList::emptyRowsSkipped()
 {
-    const QString text = kHeader + u"\n\n" + Typed().line() + u"\n;;;;;;;;;;;\n   ;\t;  \n\"\";\"  \"\n\r\n" + Typed().line()
-                       + u"\n\n\n";
+    const QString text = kHeader + u"\n\n" + Typed().line() + u"\n;;;;;;;;;;;\n   ;\t;  \n\"\";\"  \"\n\r\n"
+        + Typed().line() + u"\n\n\n";
     const ListReadResult list = selection::readHeatPointList(text.toUtf8());
     QCOMPARE(list.error, QString());
     QCOMPARE(list.rows.size(), 2);
@@ -906,14 +920,15 @@ void TestHeatPointList::hostileInput()
 
     // NUL bytes inside fields are text like any other.
     const QByteArray nulByte(1, '\0');
-    const QByteArray nul = header + "\n" + good + "\nИТП" + nulByte + ";4" + nulByte
-                         + ";кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;;\n";
+    const QByteArray nul =
+        header + "\n" + good + "\nИТП" + nulByte + ";4" + nulByte + ";кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;;\n";
     ListReadResult list = selection::readHeatPointList(nul);
     QCOMPARE(list.rows.size(), 2);
     QCOMPARE(list.rows[1].readError, u"P1: не число «4 »"_s);
 
     // A field of 10 MB: the reason stays short.
-    const QByteArray huge = header + "\nИТП;" + QByteArray(10 * 1024 * 1024, '7') + "x;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;;\n";
+    const QByteArray huge =
+        header + "\nИТП;" + QByteArray(10 * 1024 * 1024, '7') + "x;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;;\n";
     list = selection::readHeatPointList(huge);
     QCOMPARE(list.rows.size(), 1);
     QVERIFY(list.rows[0].readError.startsWith(u"P1: не число «777"));
@@ -924,16 +939,17 @@ void TestHeatPointList::hostileInput()
     QByteArray noise;
     for (int i = 0; i < 256; ++i)
         noise += char(i);
-    list = selection::readHeatPointList(windows1251(kHeader) + "\n" + noise + "\n" + windows1251(Typed().line()) + "\n");
+    list =
+        selection::readHeatPointList(windows1251(kHeader) + "\n" + noise + "\n" + windows1251(Typed().line()) + "\n");
     QCOMPARE(list.encoding, ListEncoding::Windows1251);
     QVERIFY(!list.rows.isEmpty());
     QCOMPARE(list.rows.last().readError, QString());
     selection::sizeHeatPoints(list);
 
     // Separators, quotes and line ends alone.
-    const QList<QByteArray> odd{QByteArray("\""), QByteArray("\"\"\""), QByteArray(";;;;"), QByteArray(",\r\r\n\","),
-                                QByteArray("\xEF\xBB\xBF"), QByteArray("\xEF\xBB"), header + "\n\"",
-                                header + "\n;\"\n\"\"\""};
+    const QList<QByteArray> odd{QByteArray("\""),         QByteArray("\"\"\""),       QByteArray(";;;;"),
+                                QByteArray(",\r\r\n\","), QByteArray("\xEF\xBB\xBF"), QByteArray("\xEF\xBB"),
+                                header + "\n\"",          header + "\n;\"\n\"\"\""};
     for (const QByteArray &bytes : odd) {
         list = selection::readHeatPointList(bytes);
         QVERIFY(!list.error.isEmpty() || list.rows.size() <= 1);

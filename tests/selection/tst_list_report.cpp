@@ -30,7 +30,8 @@ const QDateTime kMadeAt(QDate(2026, 3, 7), QTime(9, 5, 3));
 
 QList<HeatPointSizing> sizedList(const QStringList &rows)
 {
-    const selection::ListReadResult list = selection::readHeatPointList((kHeader + u'\n' + rows.join(u'\n') + u'\n').toUtf8());
+    const selection::ListReadResult list =
+        selection::readHeatPointList((kHeader + u'\n' + rows.join(u'\n') + u'\n').toUtf8());
     if (!list.error.isEmpty())
         qWarning() << list.error;
     return selection::sizeHeatPoints(list);
@@ -57,7 +58,10 @@ QStringList columnA(const spreadsheet::Worksheet &sheet, int firstRow, int count
     return texts;
 }
 
-QString rowCell(char column, int heatPoint) { return QLatin1Char(column) + QString::number(selection::listReportFirstRow + heatPoint); }
+QString rowCell(char column, int heatPoint)
+{
+    return QLatin1Char(column) + QString::number(selection::listReportFirstRow + heatPoint);
+}
 
 } // namespace
 
@@ -79,16 +83,26 @@ private Q_SLOTS:
 
 void TestListReport::titleDateAndHeader()
 {
-    const spreadsheet::Workbook book = spreadsheet::buildWorkbook(selection::listSizingReport(sizedList({u"ИТП;4;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;;"_s}), kMadeAt));
+    const spreadsheet::Workbook book = spreadsheet::buildWorkbook(
+        selection::listSizingReport(sizedList({u"ИТП;4;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;;"_s}), kMadeAt));
     QCOMPARE(book.sheets.size(), 2);
     const spreadsheet::Worksheet &table = book.first();
     QCOMPARE(table.name(), u"Подбор по списку"_s);
     QCOMPARE(book.sheets[1].name(), u"Результаты"_s);
     QCOMPARE(textAt(table, u"A1"_s), u"Подбор оборудования по списку тепловых пунктов"_s);
     QCOMPARE(textAt(table, u"A2"_s), u"Дата подбора 07.03.2026 время подбора 09:05:03"_s);
-    const QStringList expected{u"№"_s, u"Объект"_s, u"G, т/час"_s, u"ΔP, кгс/см2"_s, u"Kvy требуемая, м3/час"_s,
-                               u"Гидроэлеватор"_s, u"Запорно-регулирующий клапан"_s, u"Авторитет"_s,
-                               u"Клапан смесительный трехходовой"_s, u"Авторитет"_s, u"Регулятор"_s, u"Примечание"_s};
+    const QStringList expected{u"№"_s,
+                               u"Объект"_s,
+                               u"G, т/час"_s,
+                               u"ΔP, кгс/см2"_s,
+                               u"Kvy требуемая, м3/час"_s,
+                               u"Гидроэлеватор"_s,
+                               u"Запорно-регулирующий клапан"_s,
+                               u"Авторитет"_s,
+                               u"Клапан смесительный трехходовой"_s,
+                               u"Авторитет"_s,
+                               u"Регулятор"_s,
+                               u"Примечание"_s};
     for (int column = 0; column < expected.size(); ++column)
         QCOMPARE(textAt(table, QLatin1Char(char('A' + column)) + u"4"_s), expected[column]);
     QCOMPARE(textAt(table, u"M4"_s), QString());
@@ -119,10 +133,10 @@ void TestListReport::heatPointRows_data()
     QTest::newRow("ЭВ-03, ЛУ-В, no notes")
         << u"ИТП;6;кг/см2;3;кг/см2;130;70;0,5;Гкал/час;1,5;ЛУ-В;2"_s << u"ЭВ-03"_s << u"ДМН-25/17, ДМН-32/16"_s
         << u"ЛВМ-25/17"_s << u"ЛУ-В-32.6,3.2.1"_s << QString();
-    QTest::newRow("above every range")
-        << u"ИТП;4;кг/см2;3,8;кг/см2;115;70;3;Гкал/час;1;ЛУ-В;1"_s << u"не подходит"_s << QString() << QString()
-        << QString()
-        << headNote + u"; Kvy 252,19 выше ряда ДМН; Kvy 252,19 выше ряда ЛВМ; Kvy 252,19 выше ряда ЛУ-В";
+    QTest::newRow("above every range") << u"ИТП;4;кг/см2;3,8;кг/см2;115;70;3;Гкал/час;1;ЛУ-В;1"_s << u"не подходит"_s
+                                       << QString() << QString() << QString()
+                                       << headNote
+            + u"; Kvy 252,19 выше ряда ДМН; Kvy 252,19 выше ряда ЛВМ; Kvy 252,19 выше ряда ЛУ-В";
     QTest::newRow("regulator without its range")
         << u"ИТП;6;кг/см2;3;кг/см2;130;70;0,5;Гкал/час;1,5;ЖН;"_s << u"ЭВ-03"_s << u"ДМН-25/17, ДМН-32/16"_s
         << u"ЛВМ-25/17"_s << QString() << u"регулятор не подобран: не указан диапазон"_s;
@@ -144,7 +158,8 @@ void TestListReport::heatPointRows()
     const QList<HeatPointSizing> sized = sizedList({u"Первый;4;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;;"_s, row});
     QCOMPARE(sized.size(), 2);
     const HeatPointSizing &point = sized[1];
-    const spreadsheet::Worksheet table = spreadsheet::buildWorkbook(selection::listSizingReport(sized, kMadeAt)).first();
+    const spreadsheet::Worksheet table =
+        spreadsheet::buildWorkbook(selection::listSizingReport(sized, kMadeAt)).first();
 
     const auto number = [&](char column) -> std::optional<double> {
         const auto *cell = cellAt(table, rowCell(column, 1));
@@ -191,7 +206,8 @@ void TestListReport::unreadRowsHoldOnlyTheirReason()
 {
     const QList<HeatPointSizing> sized = sizedList({u"Плохой;4,5,6;кг/см2;3,8;кг/см2;115;70;0,08;кВт;1;;"_s,
                                                     u"Хороший;4;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;;"_s});
-    const spreadsheet::Worksheet table = spreadsheet::buildWorkbook(selection::listSizingReport(sized, kMadeAt)).first();
+    const spreadsheet::Worksheet table =
+        spreadsheet::buildWorkbook(selection::listSizingReport(sized, kMadeAt)).first();
     QCOMPARE(cellAt(table, rowCell('A', 0))->number, 1.0);
     QCOMPARE(textAt(table, rowCell('B', 0)), u"Плохой"_s);
     QCOMPARE(textAt(table, rowCell('L', 0)), u"P1: не число «4,5,6»; Ед. Q: неизвестная единица «кВт»"_s);
@@ -200,7 +216,8 @@ void TestListReport::unreadRowsHoldOnlyTheirReason()
     // The next row is sized as usual.
     QCOMPARE(textAt(table, rowCell('G', 1)), u"ДМН-25/24.5"_s);
 
-    const spreadsheet::Worksheet results = spreadsheet::buildWorkbook(selection::listSizingReport(sized, kMadeAt)).sheets[1];
+    const spreadsheet::Worksheet results =
+        spreadsheet::buildWorkbook(selection::listSizingReport(sized, kMadeAt)).sheets[1];
     QCOMPARE(columnA(results, 1, 3),
              (QStringList{u"1. Плохой"_s,
                           u"Строка 2 списка не рассчитана: P1: не число «4,5,6»; Ед. Q: неизвестная единица «кВт»"_s,
@@ -229,16 +246,19 @@ void TestListReport::resultsAreTheProceduresLines()
     });
     QCOMPARE(sized.size(), 4);
     QVERIFY(sized[2].twoWay.mathError.has_value());
-    const spreadsheet::Worksheet results = spreadsheet::buildWorkbook(selection::listSizingReport(sized, kMadeAt)).sheets[1];
+    const spreadsheet::Worksheet results =
+        spreadsheet::buildWorkbook(selection::listSizingReport(sized, kMadeAt)).sheets[1];
 
     int row = 1;
     for (qsizetype i = 0; i < sized.size(); ++i) {
         const HeatPointSizing &point = sized[i];
         QCOMPARE(textAt(results, u"A" + QString::number(row++)), QString::number(i + 1) + u". " + point.name);
-        for (const selection::DeviceSizing *device : {&point.elevatorSizing, &point.twoWay, &point.threeWay, &point.regulator}) {
+        for (const selection::DeviceSizing *device :
+             {&point.elevatorSizing, &point.twoWay, &point.threeWay, &point.regulator}) {
             if (!device->sized) {
                 if (point.note().contains(u"регулятор не подобран: не указан диапазон")) {
-                    QCOMPARE(columnA(results, row, 3), (QStringList{device->caption, u"Регулятор не подобран: не указан диапазон"_s, QString()}));
+                    QCOMPARE(columnA(results, row, 3),
+                             (QStringList{device->caption, u"Регулятор не подобран: не указан диапазон"_s, QString()}));
                     row += 3;
                 }
                 continue;
@@ -261,7 +281,8 @@ void TestListReport::resultsStopAtTheirBudget()
     // Every heat point takes as many rows as the first: the budget holds a known number of them.
     const QString row = u"ИТП;4;кг/см2;3,8;кг/см2;115;70;0,08;Гкал/час;1;ЖН;1"_s;
     const QList<HeatPointSizing> one = sizedList({row});
-    const spreadsheet::Worksheet single = spreadsheet::buildWorkbook(selection::listSizingReport(one, kMadeAt)).sheets[1];
+    const spreadsheet::Worksheet single =
+        spreadsheet::buildWorkbook(selection::listSizingReport(one, kMadeAt)).sheets[1];
     const qsizetype rowsEach = single.cells().rbegin()->first.row + 1 + 2; // its rows and the two blanks after
     const qsizetype fitting = (selection::listResultsRowBudget - 1) / rowsEach;
     const qsizetype total = fitting + 3;
@@ -269,13 +290,15 @@ void TestListReport::resultsStopAtTheirBudget()
     QList<HeatPointSizing> sized(total, one.first());
     const spreadsheet::WorkbookReport report = selection::listSizingReport(sized, kMadeAt);
     const QList<spreadsheet::Op> &ops = report.extraSheets.first().ops;
-    QCOMPARE(ops.last().text, u"Строки тепловых пунктов с № " + QString::number(fitting + 1) + u" по № "
-                                  + QString::number(total) + u" сюда не поместились; их подбор — на листе «Подбор по списку»");
+    QCOMPARE(ops.last().text,
+             u"Строки тепловых пунктов с № " + QString::number(fitting + 1) + u" по № " + QString::number(total)
+                 + u" сюда не поместились; их подбор — на листе «Подбор по списку»");
     QCOMPARE(ops.last().first, u"A" + QString::number(fitting * rowsEach + 1));
     QVERIFY(fitting * rowsEach + 1 <= selection::listResultsRowBudget);
     // The table has every heat point.
-    const auto last = std::find_if(report.first.ops.crbegin(), report.first.ops.crend(),
-                                   [](const spreadsheet::Op &op) { return op.kind == spreadsheet::Op::Kind::Number && op.first.startsWith(u'A'); });
+    const auto last = std::find_if(report.first.ops.crbegin(), report.first.ops.crend(), [](const spreadsheet::Op &op) {
+        return op.kind == spreadsheet::Op::Kind::Number && op.first.startsWith(u'A');
+    });
     QCOMPARE(last->number, double(total));
 }
 
@@ -325,7 +348,8 @@ void TestListReport::listFileRefusals_data()
     QTest::newRow("header only") << u"header"_s << u"В списке нет ни одного теплового пункта"_s;
     QTest::newRow("refused as a whole") << u"noHeader"_s << u"В заголовке списка нет столбца «Ед. Q»"_s;
     QTest::newRow("more heat points than sized at a time")
-        << u"tooMany"_s << u"В списке 100\u00A0001 тепловых пунктов, а за один раз подбирается не больше 100\u00A0000: разделите список"_s;
+        << u"tooMany"_s
+        << u"В списке 100\u00A0001 тепловых пунктов, а за один раз подбирается не больше 100\u00A0000: разделите список"_s;
 }
 
 void TestListReport::listFileRefusals()

@@ -6,11 +6,11 @@
 #include "app/startup.h"
 #include "app/windows.h"
 #include "selection/select_rt_form.h"
+#include "selection_controls.h"
 #include "support/captured_dialogs.h"
-#include "support/window_fixture.h"
 #include "support/selection_messages.h"
 #include "support/test_main.h"
-#include "selection_controls.h"
+#include "support/window_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -87,10 +87,10 @@ private:
     }
     void openAs(const QString &caption) const
     {
-        const HubHandler handler = caption == kHydro    ? &TMainForm::Image5Click
-                                 : caption == kValve    ? &TMainForm::Image1Click
-                                 : caption == kMixing   ? &TMainForm::Image4Click
-                                                        : &TMainForm::N27Click;
+        const HubHandler handler = caption == kHydro ? &TMainForm::Image5Click
+            : caption == kValve                      ? &TMainForm::Image1Click
+            : caption == kMixing                     ? &TMainForm::Image4Click
+                                                     : &TMainForm::N27Click;
         open(handler);
     }
     // The default numbers in kgf/cm², Gcal/h and metres of water column.
@@ -113,10 +113,7 @@ private:
     WindowFixture m_fixture;
 };
 
-void TestSelectRtForm::initTestCase()
-{
-    QVERIFY(WindowFixture::createWindows());
-}
+void TestSelectRtForm::initTestCase() { QVERIFY(WindowFixture::createWindows()); }
 
 void TestSelectRtForm::cleanupTestCase() { WindowFixture::destroyWindows(); }
 
@@ -156,7 +153,8 @@ void TestSelectRtForm::controls_data()
                                << QStringList{u"Выберите величину"_s, u"М.в,стб."_s};
     QTest::newRow("Button1") << u"Button1"_s << QRect(512, 160, 433, 17) << u"Подобрать"_s << QStringList();
     QTest::newRow("Memo2") << u"Memo2"_s << QRect(512, 184, 433, 209) << QString() << QStringList();
-    QTest::newRow("Button2") << u"Button2"_s << QRect(512, 400, 441, 17) << u"Распечатать результат подбора"_s << QStringList();
+    QTest::newRow("Button2") << u"Button2"_s << QRect(512, 400, 441, 17) << u"Распечатать результат подбора"_s
+                             << QStringList();
     QTest::newRow("Memo1") << u"Memo1"_s << QRect(0, 0, 505, 417) << QString() << QStringList();
     QTest::newRow("Memo3") << u"Memo3"_s << QRect(0, 0, 505, 417) << QString() << QStringList();
     QTest::newRow("Memo4") << u"Memo4"_s << QRect(0, 0, 505, 417) << QString() << QStringList();
@@ -171,7 +169,8 @@ void TestSelectRtForm::controls_data()
                                               u"от 0,1 МПа до 0,4 МПа"_s, u"от 0,3 МПа до 0,7 МПа"_s};
     QTest::newRow("Label2") << u"Label2"_s << QRect(624, 8, -1, -1) << u"Введите исходные переметры"_s << QStringList();
     QTest::newRow("Label4") << u"Label4"_s << QRect(512, 40, -1, -1) << u"Давление на входе системы"_s << QStringList();
-    QTest::newRow("Label5") << u"Label5"_s << QRect(512, 64, -1, -1) << u"Давление на выходе системы"_s << QStringList();
+    QTest::newRow("Label5") << u"Label5"_s << QRect(512, 64, -1, -1) << u"Давление на выходе системы"_s
+                            << QStringList();
     QTest::newRow("Label6") << u"Label6"_s << QRect(512, 88, -1, -1) << u"Температурный график"_s << QStringList();
     QTest::newRow("Label7") << u"Label7"_s << QRect(840, 88, -1, -1) << u"/"_s << QStringList();
     QTest::newRow("Label8") << u"Label8"_s << QRect(512, 112, -1, -1) << u"Тепловая нагрузка"_s << QStringList();
@@ -317,9 +316,9 @@ void TestSelectRtForm::mathErrorKeepsTheLinesWritten()
     edit(6)->setText(u"0"_s);
     press();
     QCOMPARE(m_fixture.dialogs().messages, QStringList{kMath});
-    QCOMPARE(resultLines(), (QStringList{u"Расход сетевой воды на отопление = 1,77 т/час"_s,
-                                         u"Расчетный коэффициент смешения = 0,80"_s,
-                                         u"Распологаемый перепад на вводе = 2,00 м"_s}));
+    QCOMPARE(resultLines(),
+             (QStringList{u"Расход сетевой воды на отопление = 1,77 т/час"_s,
+                          u"Расчетный коэффициент смешения = 0,80"_s, u"Распологаемый перепад на вводе = 2,00 м"_s}));
 }
 
 void TestSelectRtForm::paneHoldsOnlyTheLastRun()
@@ -348,22 +347,29 @@ void TestSelectRtForm::defaultsUnderEachVariant_data()
                                      u"Перепад давления на клапане с учетом падения давления = 0,10 кгс/см2"_s,
                                      u"Пропускная способность клапана = 5,60 м3/час"_s,
                                      u"Условная пропускная способность клапана = 6,72 м3/час"_s, QString()};
-    QTest::newRow("hydro-elevator")
-        << kHydro
-        << QStringList{u"Расход сетевой воды на отопление = 1,77 т/час"_s, u"Расчетный коэффициент смешения = 0,80"_s,
-                       u"Распологаемый перепад на вводе = 2,00 м"_s, u"Диаметр горловины (камеры смешения) = 15,18 мм"_s,
-                       u"Диаметр сопла (воронки) = 10,75 мм"_s, QString(), u"Результат подбора:"_s, QString(),
-                       u"Для Ваших параметров регулирующий гидроэлеватор не подходит"_s};
+    QTest::newRow("hydro-elevator") << kHydro
+                                    << QStringList{u"Расход сетевой воды на отопление = 1,77 т/час"_s,
+                                                   u"Расчетный коэффициент смешения = 0,80"_s,
+                                                   u"Распологаемый перепад на вводе = 2,00 м"_s,
+                                                   u"Диаметр горловины (камеры смешения) = 15,18 мм"_s,
+                                                   u"Диаметр сопла (воронки) = 10,75 мм"_s,
+                                                   QString(),
+                                                   u"Результат подбора:"_s,
+                                                   QString(),
+                                                   u"Для Ваших параметров регулирующий гидроэлеватор не подходит"_s};
     QTest::newRow("valve") << kValve
                            << valveHeader + QStringList{u"Вам подходит ДМН-25/24.5 Kvy= 8,40 \"авторитет\" =0,31"_s};
     QTest::newRow("mixing valve") << kMixing
-                                  << valveHeader + QStringList{u"Вам подходит ЛВМ-32/23 Kvy= 8,40 \"авторитет\" =0,31"_s};
+                                  << valveHeader
+            + QStringList{u"Вам подходит ЛВМ-32/23 Kvy= 8,40 \"авторитет\" =0,31"_s};
     QTest::newRow("regulator") << kRegulator
-                               << QStringList{u"Расход сетевой воды = 1,77 т/час"_s,
-                                              u"Перепад давления на регуляторе с учетом падения давления = 0,10 кгс/см2"_s,
-                                              u"Пропускная способность регулятора = 5,60 м3/час"_s,
-                                              u"Условная пропускная способность регулятора = 6,72 м3/час"_s, QString(),
-                                              u"Вам подходит ЖН-32.10.1.1 Kvy= 10,00"_s};
+                               << QStringList{
+                                      u"Расход сетевой воды = 1,77 т/час"_s,
+                                      u"Перепад давления на регуляторе с учетом падения давления = 0,10 кгс/см2"_s,
+                                      u"Пропускная способность регулятора = 5,60 м3/час"_s,
+                                      u"Условная пропускная способность регулятора = 6,72 м3/час"_s,
+                                      QString(),
+                                      u"Вам подходит ЖН-32.10.1.1 Kvy= 10,00"_s};
 }
 
 void TestSelectRtForm::defaultsUnderEachVariant()

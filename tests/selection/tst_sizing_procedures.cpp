@@ -28,11 +28,10 @@ SizingInputs defaultsWith(double q) { return inputs(115, 70, q, 4, 3.8, 1); }
 // order, then the verdict block when a verdict is given.
 QStringList elevatorLines(const QStringList &numbers, const QString &model = {}, bool verdict = true)
 {
-    const QString labels[] = {QStringLiteral("Расход сетевой воды на отопление = "),
-                              QStringLiteral("Расчетный коэффициент смешения = "),
-                              QStringLiteral("Распологаемый перепад на вводе = "),
-                              QStringLiteral("Диаметр горловины (камеры смешения) = "),
-                              QStringLiteral("Диаметр сопла (воронки) = ")};
+    const QString labels[] = {
+        QStringLiteral("Расход сетевой воды на отопление = "), QStringLiteral("Расчетный коэффициент смешения = "),
+        QStringLiteral("Распологаемый перепад на вводе = "), QStringLiteral("Диаметр горловины (камеры смешения) = "),
+        QStringLiteral("Диаметр сопла (воронки) = ")};
     const QString units[] = {QStringLiteral(" т/час"), QString(), QStringLiteral(" м"), QStringLiteral(" мм"),
                              QStringLiteral(" мм")};
     QStringList lines;
@@ -40,8 +39,9 @@ QStringList elevatorLines(const QStringList &numbers, const QString &model = {},
         lines << labels[i] + numbers[i] + units[i];
     if (verdict)
         lines << QString() << QStringLiteral("Результат подбора:") << QString()
-              << (model.isEmpty() ? QStringLiteral("Для Ваших параметров регулирующий гидроэлеватор не подходит")
-                                  : QStringLiteral("Для Ваших параметров подходит регулирующий гидроэлеватор ") + model);
+              << (model.isEmpty()
+                      ? QStringLiteral("Для Ваших параметров регулирующий гидроэлеватор не подходит")
+                      : QStringLiteral("Для Ваших параметров подходит регулирующий гидроэлеватор ") + model);
     return lines;
 }
 
@@ -50,13 +50,13 @@ QStringList elevatorLines(const QStringList &numbers, const QString &model = {},
 QStringList headerLines(const QString &device, const QStringList &numbers)
 {
     const bool valve = device == u"клапан";
-    const QString labels[] = {
-        QStringLiteral("Расход сетевой воды = "),
-        valve ? QStringLiteral("Перепад давления на клапане с учетом падения давления = ")
-              : QStringLiteral("Перепад давления на регуляторе с учетом падения давления = "),
-        valve ? QStringLiteral("Пропускная способность клапана = ") : QStringLiteral("Пропускная способность регулятора = "),
-        valve ? QStringLiteral("Условная пропускная способность клапана = ")
-              : QStringLiteral("Условная пропускная способность регулятора = ")};
+    const QString labels[] = {QStringLiteral("Расход сетевой воды = "),
+                              valve ? QStringLiteral("Перепад давления на клапане с учетом падения давления = ")
+                                    : QStringLiteral("Перепад давления на регуляторе с учетом падения давления = "),
+                              valve ? QStringLiteral("Пропускная способность клапана = ")
+                                    : QStringLiteral("Пропускная способность регулятора = "),
+                              valve ? QStringLiteral("Условная пропускная способность клапана = ")
+                                    : QStringLiteral("Условная пропускная способность регулятора = ")};
     const QString units[] = {QStringLiteral(" т/час"), QStringLiteral(" кгс/см2"), QStringLiteral(" м3/час"),
                              QStringLiteral(" м3/час")};
     QStringList lines;
@@ -70,20 +70,18 @@ QStringList headerLines(const QString &device, const QStringList &numbers)
 QString valveProposal(const QString &model, const QString &kvy, const QString &authority)
 {
     return QStringLiteral("Вам подходит ") + model + QStringLiteral(" Kvy= ") + kvy + QStringLiteral(" \"авторитет\" =")
-         + authority;
+        + authority;
 }
 
 QStringList defaultHeader(const QString &device)
 {
-    return headerLines(device, {QStringLiteral("1,77"), QStringLiteral("0,10"), QStringLiteral("5,60"), QStringLiteral("6,72")});
+    return headerLines(
+        device, {QStringLiteral("1,77"), QStringLiteral("0,10"), QStringLiteral("5,60"), QStringLiteral("6,72")});
 }
 
 // Written independently of the program: steps S1 to S3 in plain doubles.
 double flowOf(const SizingInputs &in) { return in.Q * 1000000 * 1.163 * 3.6 / ((in.T1 - in.T2) * 4.2) / 1000; }
-double requiredKvyOf(const SizingInputs &in)
-{
-    return 1.2 * (flowOf(in) / std::sqrt((in.P1 - in.P2) - in.H / 10));
-}
+double requiredKvyOf(const SizingInputs &in) { return 1.2 * (flowOf(in) / std::sqrt((in.P1 - in.P2) - in.H / 10)); }
 
 // Inputs whose required capacity is exactly the given value: a pressure drop
 // of exactly 1 and a load searched ulp by ulp.
@@ -188,31 +186,38 @@ void TestSizingProcedures::hydroElevator_data()
     QTest::newRow("defaults: head 2 m, no model")
         << defaults() << elevatorLines({u"1,77"_s, u"0,80"_s, u"2,00"_s, u"15,18"_s, u"10,75"_s}) << done;
     QTest::newRow("ЭВ-03") << inputs(130, 70, 0.5, 6, 3, 1.5)
-                           << elevatorLines({u"8,31"_s, u"1,40"_s, u"30,00"_s, u"34,29"_s, u"11,82"_s}, QStringLiteral("ЭВ-03")) << done;
+                           << elevatorLines({u"8,31"_s, u"1,40"_s, u"30,00"_s, u"34,29"_s, u"11,82"_s},
+                                            QStringLiteral("ЭВ-03"))
+                           << done;
     QTest::newRow("head exactly 40: nozzle in ЭВ-04 band but no model")
-        << inputs(150, 70, 1, 8, 4, 10) << elevatorLines({u"12,46"_s, u"2,20"_s, u"40,00"_s, u"30,18"_s, u"13,47"_s}) << done;
+        << inputs(150, 70, 1, 8, 4, 10) << elevatorLines({u"12,46"_s, u"2,20"_s, u"40,00"_s, u"30,18"_s, u"13,47"_s})
+        << done;
     QTest::newRow("head exactly 6: no model")
-        << inputs(115, 70, 0.08, 0.6, 0, 1) << elevatorLines({u"1,77"_s, u"0,80"_s, u"6,00"_s, u"15,18"_s, u"8,17"_s}) << done;
+        << inputs(115, 70, 0.08, 0.6, 0, 1) << elevatorLines({u"1,77"_s, u"0,80"_s, u"6,00"_s, u"15,18"_s, u"8,17"_s})
+        << done;
     QTest::newRow("head just above 6: ЭВ-02")
-        << inputs(115, 70, 0.08, 0.61, 0, 1) << elevatorLines({u"1,77"_s, u"0,80"_s, u"6,10"_s, u"15,18"_s, u"8,13"_s}, QStringLiteral("ЭВ-02"))
-        << done;
+        << inputs(115, 70, 0.08, 0.61, 0, 1)
+        << elevatorLines({u"1,77"_s, u"0,80"_s, u"6,10"_s, u"15,18"_s, u"8,13"_s}, QStringLiteral("ЭВ-02")) << done;
     QTest::newRow("zero load: diameters 0, no model")
-        << inputs(115, 70, 0, 4, 3, 1) << elevatorLines({u"0,00"_s, u"0,80"_s, u"10,00"_s, u"0,00"_s, u"0,00"_s}) << done;
-    QTest::newRow("supply below 95: negative ratio used unchanged")
-        << inputs(90, 70, 0.08, 4, 3, 1) << elevatorLines({u"3,99"_s, u"-0,20"_s, u"10,00"_s, u"15,18"_s, u"10,78"_s}, QStringLiteral("ЭВ-03"))
+        << inputs(115, 70, 0, 4, 3, 1) << elevatorLines({u"0,00"_s, u"0,80"_s, u"10,00"_s, u"0,00"_s, u"0,00"_s})
         << done;
+    QTest::newRow("supply below 95: negative ratio used unchanged")
+        << inputs(90, 70, 0.08, 4, 3, 1)
+        << elevatorLines({u"3,99"_s, u"-0,20"_s, u"10,00"_s, u"15,18"_s, u"10,78"_s}, QStringLiteral("ЭВ-03")) << done;
 
     QTest::newRow("T1 = T2 fails at the flow, no line") << inputs(70, 70, 0.08, 4, 3.8, 1) << QStringList() << failed;
-    QTest::newRow("T2 = 95 fails at the ratio") << inputs(115, 95, 0.08, 4, 3.8, 1) << elevatorLines({u"3,99"_s}, {}, false)
-                                                << failed;
+    QTest::newRow("T2 = 95 fails at the ratio")
+        << inputs(115, 95, 0.08, 4, 3.8, 1) << elevatorLines({u"3,99"_s}, {}, false) << failed;
     QTest::newRow("H = 0 fails at the throat")
         << inputs(115, 70, 0.08, 4, 3.8, 0) << elevatorLines({u"1,77"_s, u"0,80"_s, u"2,00"_s}, {}, false) << failed;
     QTest::newRow("H < 0 fails at the throat")
         << inputs(115, 70, 0.08, 4, 3.8, -1) << elevatorLines({u"1,77"_s, u"0,80"_s, u"2,00"_s}, {}, false) << failed;
     QTest::newRow("P1 = P2 fails at the nozzle")
-        << inputs(115, 70, 0.08, 4, 4, 1) << elevatorLines({u"1,77"_s, u"0,80"_s, u"0,00"_s, u"15,18"_s}, {}, false) << failed;
+        << inputs(115, 70, 0.08, 4, 4, 1) << elevatorLines({u"1,77"_s, u"0,80"_s, u"0,00"_s, u"15,18"_s}, {}, false)
+        << failed;
     QTest::newRow("P1 < P2 fails at the nozzle")
-        << inputs(115, 70, 0.08, 3, 4, 1) << elevatorLines({u"1,77"_s, u"0,80"_s, u"-10,00"_s, u"15,18"_s}, {}, false) << failed;
+        << inputs(115, 70, 0.08, 3, 4, 1) << elevatorLines({u"1,77"_s, u"0,80"_s, u"-10,00"_s, u"15,18"_s}, {}, false)
+        << failed;
     QTest::newRow("overflowing load fails at the flow") << inputs(115, 70, 1e308, 4, 3.8, 1) << QStringList() << failed;
 }
 
@@ -235,11 +240,13 @@ void TestSizingProcedures::hydroElevatorBands_data()
     const struct {
         double upTo;
         const char16_t *model;
-    } bands[] = {{6, u"ЭВ-00"}, {8, u"ЭВ-01"}, {10, u"ЭВ-02"}, {12, u"ЭВ-03"}, {14, u"ЭВ-04"}, {16, u"ЭВ-05"}, {18, u"ЭВ-06"}};
+    } bands[] = {{6, u"ЭВ-00"},  {8, u"ЭВ-01"},  {10, u"ЭВ-02"}, {12, u"ЭВ-03"},
+                 {14, u"ЭВ-04"}, {16, u"ЭВ-05"}, {18, u"ЭВ-06"}};
     double previous = 0;
     for (const auto &band : bands) {
         const QString model = QString::fromUtf16(band.model);
-        QTest::addRow("%s just above %g", qPrintable(model), previous) << std::nextafter(previous, 100.0) << 20.0 << model;
+        QTest::addRow("%s just above %g", qPrintable(model), previous)
+            << std::nextafter(previous, 100.0) << 20.0 << model;
         QTest::addRow("%s exactly %g", qPrintable(model), band.upTo) << band.upTo << 20.0 << model;
         previous = band.upTo;
     }
@@ -275,46 +282,53 @@ void TestSizingProcedures::valve_data()
     const QStringList kvy1429 = headerLines(valve, {u"3,77"_s, u"0,10"_s, u"11,91"_s, u"14,29"_s});
 
     QTest::newRow("ДМН defaults") << u"ДМН"_s << defaults()
-                                  << header + QStringList{valveProposal(u"ДМН-25/24.5"_s, u"8,40"_s, u"0,31"_s)} << done;
-    QTest::newRow("ДМН two rows of 6,3")
-        << u"ДМН"_s << defaultsWith(0.05)
-        << kvy420 + QStringList{valveProposal(u"ДМН-25/17"_s, u"6,30"_s, u"0,24"_s), valveProposal(u"ДМН-32/16"_s, u"6,30"_s, u"0,24"_s)} << done;
+                                  << header + QStringList{valveProposal(u"ДМН-25/24.5"_s, u"8,40"_s, u"0,31"_s)}
+                                  << done;
+    QTest::newRow("ДМН two rows of 6,3") << u"ДМН"_s << defaultsWith(0.05)
+                                         << kvy420
+            + QStringList{valveProposal(u"ДМН-25/17"_s, u"6,30"_s, u"0,24"_s),
+                          valveProposal(u"ДМН-32/16"_s, u"6,30"_s, u"0,24"_s)}
+                                         << done;
     QTest::newRow("ДМН 14,29") << u"ДМН"_s << defaultsWith(0.17)
                                << kvy1429 + QStringList{valveProposal(u"ДМН-32/29"_s, u"16,00"_s, u"0,36"_s)} << done;
-    QTest::newRow("ДМН no resistance: authority 1")
-        << u"ДМН"_s << inputs(115, 70, 0.08, 4, 3.7, 0)
-        << headerLines(valve, {u"1,77"_s, u"0,30"_s, u"3,24"_s, u"3,88"_s}) + QStringList{valveProposal(u"ДМН-25/12"_s, u"4,00"_s, u"1,00"_s)}
-        << done;
+    QTest::newRow("ДМН no resistance: authority 1") << u"ДМН"_s << inputs(115, 70, 0.08, 4, 3.7, 0)
+                                                    << headerLines(valve, {u"1,77"_s, u"0,30"_s, u"3,24"_s, u"3,88"_s})
+            + QStringList{valveProposal(u"ДМН-25/12"_s, u"4,00"_s, u"1,00"_s)}
+                                                    << done;
     QTest::newRow("ДМН below 1") << u"ДМН"_s << defaultsWith(0.01)
                                  << headerLines(valve, {u"0,22"_s, u"0,10"_s, u"0,70"_s, u"0,84"_s})
-                                        + QStringList{valveProposal(u"ДМН-15.Б-1"_s, u"1,00"_s, u"0,33"_s)}
+            + QStringList{valveProposal(u"ДМН-15.Б-1"_s, u"1,00"_s, u"0,33"_s)}
                                  << done;
-    QTest::newRow("ДМН 250 and above") << u"ДМН"_s << defaultsWith(3) << headerLines(valve, {u"66,46"_s, u"0,10"_s, u"210,16"_s, u"252,19"_s})
-                                       << done;
-    QTest::newRow("ДМН zero load") << u"ДМН"_s << defaultsWith(0) << headerLines(valve, {u"0,00"_s, u"0,10"_s, u"0,00"_s, u"0,00"_s})
-                                   << done;
+    QTest::newRow("ДМН 250 and above") << u"ДМН"_s << defaultsWith(3)
+                                       << headerLines(valve, {u"66,46"_s, u"0,10"_s, u"210,16"_s, u"252,19"_s}) << done;
+    QTest::newRow("ДМН zero load") << u"ДМН"_s << defaultsWith(0)
+                                   << headerLines(valve, {u"0,00"_s, u"0,10"_s, u"0,00"_s, u"0,00"_s}) << done;
     QTest::newRow("ДМН return hotter than supply: negative flow, nothing")
-        << u"ДМН"_s << inputs(70, 115, 0.08, 4, 3.8, 1) << headerLines(valve, {u"-1,77"_s, u"0,10"_s, u"-5,60"_s, u"-6,72"_s}) << done;
+        << u"ДМН"_s << inputs(70, 115, 0.08, 4, 3.8, 1)
+        << headerLines(valve, {u"-1,77"_s, u"0,10"_s, u"-5,60"_s, u"-6,72"_s}) << done;
 
     QTest::newRow("ЛВМ defaults") << u"ЛВМ"_s << defaults()
                                   << header + QStringList{valveProposal(u"ЛВМ-32/23"_s, u"8,40"_s, u"0,31"_s)} << done;
-    QTest::newRow("ЛВМ 4,20") << u"ЛВМ"_s << defaultsWith(0.05) << kvy420 + QStringList{valveProposal(u"ЛВМ-50/14"_s, u"5,00"_s, u"0,33"_s)}
-                              << done;
-    QTest::newRow("ЛВМ three rows of 16")
-        << u"ЛВМ"_s << defaultsWith(0.17)
-        << kvy1429
-               + QStringList{valveProposal(u"ЛВМ-32/31.5"_s, u"16,00"_s, u"0,36"_s), valveProposal(u"ЛВМ-50/28"_s, u"16,00"_s, u"0,36"_s),
-                             valveProposal(u"ЛВМ-50/26"_s, u"16,00"_s, u"0,36"_s)}
-        << done;
-    QTest::newRow("ЛВМ 65 and above") << u"ЛВМ"_s << defaultsWith(1) << headerLines(valve, {u"22,15"_s, u"0,10"_s, u"70,05"_s, u"84,06"_s})
-                                      << done;
+    QTest::newRow("ЛВМ 4,20") << u"ЛВМ"_s << defaultsWith(0.05)
+                              << kvy420 + QStringList{valveProposal(u"ЛВМ-50/14"_s, u"5,00"_s, u"0,33"_s)} << done;
+    QTest::newRow("ЛВМ three rows of 16") << u"ЛВМ"_s << defaultsWith(0.17)
+                                          << kvy1429
+            + QStringList{valveProposal(u"ЛВМ-32/31.5"_s, u"16,00"_s, u"0,36"_s),
+                          valveProposal(u"ЛВМ-50/28"_s, u"16,00"_s, u"0,36"_s),
+                          valveProposal(u"ЛВМ-50/26"_s, u"16,00"_s, u"0,36"_s)}
+                                          << done;
+    QTest::newRow("ЛВМ 65 and above") << u"ЛВМ"_s << defaultsWith(1)
+                                      << headerLines(valve, {u"22,15"_s, u"0,10"_s, u"70,05"_s, u"84,06"_s}) << done;
 
     for (const char *series : {"ДМН", "ЛВМ"}) {
-        QTest::addRow("%s T1 = T2: no line", series) << QString::fromUtf8(series) << inputs(70, 70, 0.08, 4, 3.8, 1) << QStringList() << failed;
+        QTest::addRow("%s T1 = T2: no line", series)
+            << QString::fromUtf8(series) << inputs(70, 70, 0.08, 4, 3.8, 1) << QStringList() << failed;
         QTest::addRow("%s drop 0: flow and drop stay", series)
-            << QString::fromUtf8(series) << inputs(115, 70, 0.08, 4, 3, 10) << headerLines(valve, {u"1,77"_s, u"0,00"_s}) << failed;
+            << QString::fromUtf8(series) << inputs(115, 70, 0.08, 4, 3, 10)
+            << headerLines(valve, {u"1,77"_s, u"0,00"_s}) << failed;
         QTest::addRow("%s drop below 0: flow and drop stay", series)
-            << QString::fromUtf8(series) << inputs(115, 70, 0.08, 3, 4, 1) << headerLines(valve, {u"1,77"_s, u"-1,10"_s}) << failed;
+            << QString::fromUtf8(series) << inputs(115, 70, 0.08, 3, 4, 1)
+            << headerLines(valve, {u"1,77"_s, u"-1,10"_s}) << failed;
     }
 }
 
@@ -345,7 +359,8 @@ void TestSizingProcedures::proposedRows_data()
     QTest::newRow("ДМН equal to the last") << u"ДМН"_s << 250.0 << QStringList();
     QTest::newRow("ДМН zero") << u"ДМН"_s << 0.0 << QStringList();
     QTest::newRow("ДМН negative") << u"ДМН"_s << -3.0 << QStringList();
-    QTest::newRow("ЛВМ 16 group of three") << u"ЛВМ"_s << 12.5 << QStringList{u"ЛВМ-32/31.5"_s, u"ЛВМ-50/28"_s, u"ЛВМ-50/26"_s};
+    QTest::newRow("ЛВМ 16 group of three")
+        << u"ЛВМ"_s << 12.5 << QStringList{u"ЛВМ-32/31.5"_s, u"ЛВМ-50/28"_s, u"ЛВМ-50/26"_s};
     QTest::newRow("ЛВМ between the group and 24") << u"ЛВМ"_s << 16.5 << QStringList{u"ЛВМ-50/34"_s};
     QTest::newRow("ЛВМ last") << u"ЛВМ"_s << 64.9 << QStringList{u"ЛВМ-100/65"_s};
     QTest::newRow("ЛВМ equal to 16") << u"ЛВМ"_s << 16.0 << QStringList();
@@ -357,7 +372,8 @@ void TestSizingProcedures::proposedRows()
     QFETCH(QString, series);
     QFETCH(double, required);
     QFETCH(QStringList, models);
-    const selection::CapacityTable &table = series == u"ДМН" ? selection::shutOffValveTable() : selection::mixingValveTable();
+    const selection::CapacityTable &table =
+        series == u"ДМН" ? selection::shutOffValveTable() : selection::mixingValveTable();
     QStringList proposed;
     for (const qsizetype i : selection::proposedRows(table, required))
         proposed << table[i].name;
@@ -405,24 +421,24 @@ void TestSizingProcedures::regulator_data()
 
     const QString regulator = QStringLiteral("регулятор");
     const auto done = Outcome::Completed;
-    QTest::newRow("defaults ЖН 0,04-0,16") << defaults() << 1 << 1
-                                           << defaultHeader(regulator) + QStringList{u"Вам подходит ЖН-32.10.1.1 Kvy= 10,00"_s}
-                                           << done;
+    QTest::newRow("defaults ЖН 0,04-0,16")
+        << defaults() << 1 << 1 << defaultHeader(regulator) + QStringList{u"Вам подходит ЖН-32.10.1.1 Kvy= 10,00"_s}
+        << done;
     QTest::newRow("below 2,5") << defaultsWith(0.02) << 2 << 3
                                << headerLines(regulator, {u"0,44"_s, u"0,10"_s, u"1,40"_s, u"1,68"_s})
-                                      + QStringList{u"Вам подходит ЛУ-А-25.2,5.3.1 Kvy= 2,50"_s}
+            + QStringList{u"Вам подходит ЛУ-А-25.2,5.3.1 Kvy= 2,50"_s}
                                << done;
-    QTest::newRow("63 and above") << defaultsWith(1) << 1 << 1 << headerLines(regulator, {u"22,15"_s, u"0,10"_s, u"70,05"_s, u"84,06"_s})
-                                  << done;
-    QTest::newRow("zero load") << defaultsWith(0) << 1 << 1 << headerLines(regulator, {u"0,00"_s, u"0,10"_s, u"0,00"_s, u"0,00"_s})
-                               << done;
+    QTest::newRow("63 and above") << defaultsWith(1) << 1 << 1
+                                  << headerLines(regulator, {u"22,15"_s, u"0,10"_s, u"70,05"_s, u"84,06"_s}) << done;
+    QTest::newRow("zero load") << defaultsWith(0) << 1 << 1
+                               << headerLines(regulator, {u"0,00"_s, u"0,10"_s, u"0,00"_s, u"0,00"_s}) << done;
     QTest::newRow("type not chosen") << defaults() << 0 << 1 << QStringList() << Outcome::NotChosen;
     QTest::newRow("range not chosen") << defaults() << 3 << 0 << QStringList() << Outcome::NotChosen;
     QTest::newRow("neither chosen, inputs that would fail")
         << inputs(70, 70, 0.08, 4, 3.8, 1) << 0 << 0 << QStringList() << Outcome::NotChosen;
     QTest::newRow("T1 = T2") << inputs(70, 70, 0.08, 4, 3.8, 1) << 1 << 1 << QStringList() << Outcome::MathFailed;
-    QTest::newRow("drop 0") << inputs(115, 70, 0.08, 4, 3, 10) << 1 << 1 << headerLines(regulator, {u"1,77"_s, u"0,00"_s})
-                            << Outcome::MathFailed;
+    QTest::newRow("drop 0") << inputs(115, 70, 0.08, 4, 3, 10) << 1 << 1
+                            << headerLines(regulator, {u"1,77"_s, u"0,00"_s}) << Outcome::MathFailed;
     QTest::newRow("drop below 0") << inputs(115, 70, 0.08, 3.8, 4, 1) << 1 << 1
                                   << headerLines(regulator, {u"1,77"_s, u"-0,30"_s}) << Outcome::MathFailed;
 }

@@ -33,15 +33,21 @@ SizingReportSources typicalSources()
 // The sheet's fixed part, cell by cell as the report is laid out.
 QList<Op> fixedPart(const SizingReportSources &s, const QString &dateLine)
 {
-    const auto centre = [](const QString &c, const QString &t) { return QList<Op>{Op::write(c, t), Op::alignRange(c, c, HAlign::Center)}; };
-    const auto left = [](const QString &c, const QString &t) { return QList<Op>{Op::write(c, t), Op::alignRange(c, c, HAlign::Left)}; };
+    const auto centre = [](const QString &c, const QString &t) {
+        return QList<Op>{Op::write(c, t), Op::alignRange(c, c, HAlign::Center)};
+    };
+    const auto left = [](const QString &c, const QString &t) {
+        return QList<Op>{Op::write(c, t), Op::alignRange(c, c, HAlign::Left)};
+    };
     QList<Op> ops;
-    ops << Op::write(u"A1"_s, s.caption) << Op::write(u"A2"_s, dateLine) << Op::write(u"A4"_s, u"Исходные параметры: "_s);
+    ops << Op::write(u"A1"_s, s.caption) << Op::write(u"A2"_s, dateLine)
+        << Op::write(u"A4"_s, u"Исходные параметры: "_s);
     ops << Op::write(u"A6"_s, u"Давление на входе системы: "_s) << centre(u"B6"_s, s.inletPressure)
         << left(u"C6"_s, s.inletPressureUnit);
     ops << Op::write(u"A7"_s, u"Давление на выходе системы: "_s) << centre(u"B7"_s, s.outletPressure)
         << left(u"C7"_s, s.outletPressureUnit);
-    ops << Op::write(u"A8"_s, u"Температурный график: "_s) << centre(u"B8"_s, s.supplyTemperature + u"/"_s + s.returnTemperature);
+    ops << Op::write(u"A8"_s, u"Температурный график: "_s)
+        << centre(u"B8"_s, s.supplyTemperature + u"/"_s + s.returnTemperature);
     ops << Op::write(u"A9"_s, u"Тепловая нагрузка: "_s) << centre(u"B9"_s, s.load) << left(u"C9"_s, s.loadUnit);
     ops << Op::write(u"A10"_s, u"Сопротивление системы: "_s) << centre(u"B10"_s, s.resistance)
         << left(u"C10"_s, s.resistanceUnit);
@@ -51,15 +57,18 @@ QList<Op> fixedPart(const SizingReportSources &s, const QString &dateLine)
 
 QList<Op> finishingLayout()
 {
-    return {Op::columnWidth(u"A1"_s, u"A1"_s, 31),        Op::alignRange(u"A1"_s, u"A1"_s, HAlign::Center),
-            Op::merge(u"A1"_s, u"C1"_s),                  Op::alignRange(u"A2"_s, u"A2"_s, HAlign::Center),
-            Op::merge(u"A2"_s, u"C2"_s),                  Op::columnWidth(u"C1"_s, u"C1"_s, 20)};
+    return {Op::columnWidth(u"A1"_s, u"A1"_s, 31), Op::alignRange(u"A1"_s, u"A1"_s, HAlign::Center),
+            Op::merge(u"A1"_s, u"C1"_s),           Op::alignRange(u"A2"_s, u"A2"_s, HAlign::Center),
+            Op::merge(u"A2"_s, u"C2"_s),           Op::columnWidth(u"C1"_s, u"C1"_s, 20)};
 }
 
 QString describe(const Op &op)
 {
     return QStringLiteral("%1 %2:%3 '%4' %5 %6")
-        .arg(int(op.kind)).arg(op.first, op.last, op.text).arg(int(op.align)).arg(op.width);
+        .arg(int(op.kind))
+        .arg(op.first, op.last, op.text)
+        .arg(int(op.align))
+        .arg(op.width);
 }
 
 QStringList described(const QList<Op> &ops)
@@ -88,9 +97,14 @@ void TestSizingReport::layout_data()
     QTest::newRow("no lines") << QStringList();
     QTest::newRow("one line") << QStringList{u"Расход сетевой воды = 1,77 т/час"_s};
     QTest::newRow("nine lines with blanks")
-        << QStringList{u"Расход сетевой воды на отопление = 1,77 т/час"_s, u"Расчетный коэффициент смешения = 0,80"_s,
-                       u"Распологаемый перепад на вводе = 2,00 м"_s, u"Диаметр горловины (камеры смешения) = 15,18 мм"_s,
-                       u"Диаметр сопла (воронки) = 10,75 мм"_s, QString(), u"Результат подбора:"_s, QString(),
+        << QStringList{u"Расход сетевой воды на отопление = 1,77 т/час"_s,
+                       u"Расчетный коэффициент смешения = 0,80"_s,
+                       u"Распологаемый перепад на вводе = 2,00 м"_s,
+                       u"Диаметр горловины (камеры смешения) = 15,18 мм"_s,
+                       u"Диаметр сопла (воронки) = 10,75 мм"_s,
+                       QString(),
+                       u"Результат подбора:"_s,
+                       QString(),
                        u"Для Ваших параметров регулирующий гидроэлеватор не подходит"_s};
 }
 

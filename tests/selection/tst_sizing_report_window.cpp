@@ -5,13 +5,13 @@
 #include "app/startup.h"
 #include "app/windows.h"
 #include "selection/select_rt_form.h"
+#include "selection_controls.h"
 #include "spreadsheet/excel_application.h"
 #include "support/captured_dialogs.h"
-#include "support/window_fixture.h"
 #include "support/report_capture.h"
 #include "support/test_main.h"
+#include "support/window_fixture.h"
 #include "support/xlsx_reader.h"
-#include "selection_controls.h"
 
 #include <QComboBox>
 #include <QJsonArray>

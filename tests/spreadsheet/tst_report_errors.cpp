@@ -1,12 +1,12 @@
 // A report that cannot be written ends in the application-wide error report
 // and hands nothing over.
 
-#include "ui/error_report.h"
 #include "app/startup.h"
-#include "support/report_capture.h"
 #include "spreadsheet/excel_application.h"
 #include "support/captured_dialogs.h"
+#include "support/report_capture.h"
 #include "support/test_main.h"
+#include "ui/error_report.h"
 
 #include <QApplication>
 #include <QFile>
@@ -29,7 +29,8 @@ private Q_SLOTS:
         TExcelApplication XLApp;
         bool finished = false;
         ui::ErrorReport::guarded([&] {
-            XLApp.writeReport({QStringLiteral("Подбор ЭВ"), {spreadsheet::Op::write(QStringLiteral("A1"), QStringLiteral("x"))}});
+            XLApp.writeReport(
+                {QStringLiteral("Подбор ЭВ"), {spreadsheet::Op::write(QStringLiteral("A1"), QStringLiteral("x"))}});
             finished = true;
         });
 

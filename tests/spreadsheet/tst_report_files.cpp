@@ -4,11 +4,11 @@
 // behind and hand nothing over, and the default hand-off.
 
 #include "environment_override.h"
-#include "support/report_capture.h"
 #include "spreadsheet/excel_application.h"
 #include "spreadsheet/report_file.h"
 #include "spreadsheet/spreadsheet_launcher.h"
 #include "spreadsheet/worksheet.h"
+#include "support/report_capture.h"
 #include "support/test_main.h"
 #include "support/xlsx_reader.h"
 
@@ -34,7 +34,8 @@ namespace {
 
 spreadsheet::SheetReport smallReport()
 {
-    return {QStringLiteral("Подбор ЭВ"), {Op::write(QStringLiteral("A1"), QStringLiteral("Регулирующий гидроэлеватор"))}};
+    return {QStringLiteral("Подбор ЭВ"),
+            {Op::write(QStringLiteral("A1"), QStringLiteral("Регулирующий гидроэлеватор"))}};
 }
 
 // A report whose workbook is far larger than a few kilobytes.
@@ -42,7 +43,8 @@ spreadsheet::SheetReport largeReport()
 {
     spreadsheet::SheetReport report{QStringLiteral("Большой"), {}};
     for (int row = 1; row <= 400; ++row) {
-        report.ops << Op::write(QStringLiteral("A%1").arg(row), QStringLiteral("Строка отчета номер %1 с пояснением").arg(row));
+        report.ops << Op::write(QStringLiteral("A%1").arg(row),
+                                QStringLiteral("Строка отчета номер %1 с пояснением").arg(row));
         report.ops << Op::merge(QStringLiteral("A%1").arg(row), QStringLiteral("C%1").arg(row));
     }
     return report;
@@ -146,14 +148,16 @@ private Q_SLOTS:
         QCOMPARE(file.absolutePath(), QFileInfo(capture.reportsFolder()).absoluteFilePath());
         QCOMPARE(capture.folderEntries(), QStringList{file.fileName()}); // no leftovers beside it
 
-        const auto match = QRegularExpression(QStringLiteral("^Подбор ЭВ (\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d)\\.xlsx$"))
-                               .match(file.fileName());
+        const auto match =
+            QRegularExpression(QStringLiteral("^Подбор ЭВ (\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d)\\.xlsx$"))
+                .match(file.fileName());
         QVERIFY2(match.hasMatch(), qPrintable(file.fileName()));
         const QDateTime stamped = QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd HH-mm-ss"));
         QVERIFY(stamped.isValid());
         QVERIFY(stamped >= before.addMSecs(-before.time().msec()) && stamped <= after);
 
-        QCOMPARE(cellText(readFirstSheet(file.filePath()), QStringLiteral("A1")), QStringLiteral("Регулирующий гидроэлеватор"));
+        QCOMPARE(cellText(readFirstSheet(file.filePath()), QStringLiteral("A1")),
+                 QStringLiteral("Регулирующий гидроэлеватор"));
     }
 
     void existingFilesAreNeverReplaced()
@@ -178,7 +182,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("sheetName");
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("plain") << QStringLiteral("ТЭО Школа №5") << QStringLiteral("ТЭО Школа №5 2013-07-01 11-57-40.xlsx");
+        QTest::newRow("plain") << QStringLiteral("ТЭО Школа №5")
+                               << QStringLiteral("ТЭО Школа №5 2013-07-01 11-57-40.xlsx");
         QTest::newRow("leading dot") << QStringLiteral(".Школа") << QStringLiteral("_Школа 2013-07-01 11-57-40.xlsx");
     }
     void fileNameIsSafe()
@@ -271,8 +276,8 @@ private Q_SLOTS:
         const CurrentFolder current(root.path());
         const EnvironmentOverride xdgRuntime("XDG_RUNTIME_DIR", std::nullopt);
         const EnvironmentOverride tmpdir("TMPDIR", QFile::encodeName(root.filePath(QStringLiteral("no such folder"))));
-        const EnvironmentOverride xdgCache("XDG_CACHE_HOME",
-                                           kind == u"relative cache" ? std::optional<QByteArray>("cache") : std::nullopt);
+        const EnvironmentOverride xdgCache(
+            "XDG_CACHE_HOME", kind == u"relative cache" ? std::optional<QByteArray>("cache") : std::nullopt);
         const EnvironmentOverride home("HOME", kind == u"no home" ? std::nullopt : std::optional(qgetenv("HOME")));
         TExcelApplication::setReportsFolder(kind == u"relative reports" ? QStringLiteral("reports") : QString());
         QStringList launched;
@@ -352,7 +357,8 @@ private Q_SLOTS:
         ::umask(oldMask);
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
-        for (const QString &made : {capture.root.filePath(QStringLiteral("a")), capture.root.filePath(QStringLiteral("a/b")), folder})
+        for (const QString &made :
+             {capture.root.filePath(QStringLiteral("a")), capture.root.filePath(QStringLiteral("a/b")), folder})
             QCOMPARE(modeOf(made), mode_t(0700));
         QCOMPARE(capture.launched.size(), 1);
         QCOMPARE(modeOf(capture.launched.first()), mode_t(0600));
@@ -368,12 +374,15 @@ private Q_SLOTS:
         const QString file = QStringLiteral("file");
         QTest::newRow("report older than 30 days") << report << file << 31 << true;
         QTest::newRow("report of 29 days") << report << file << 29 << false;
-        QTest::newRow("numbered report") << QStringLiteral("ТЭО Школа №5 2013-07-01 11-57-40 (2).xlsx") << file << 31 << true;
-        QTest::newRow("leftover of an interrupted write") << QStringLiteral(".partial-a1B2c3.xlsx") << file << 31 << true;
+        QTest::newRow("numbered report") << QStringLiteral("ТЭО Школа №5 2013-07-01 11-57-40 (2).xlsx") << file << 31
+                                         << true;
+        QTest::newRow("leftover of an interrupted write")
+            << QStringLiteral(".partial-a1B2c3.xlsx") << file << 31 << true;
         QTest::newRow("recent leftover") << QStringLiteral(".partial-a1B2c3.xlsx") << file << 1 << false;
         QTest::newRow("another workbook") << QStringLiteral("Смета.xlsx") << file << 365 << false;
         QTest::newRow("date without a time") << QStringLiteral("Подбор ЭВ 2013-07-01.xlsx") << file << 365 << false;
-        QTest::newRow("another extension") << QStringLiteral("Подбор ЭВ 2013-07-01 11-57-40.ods") << file << 365 << false;
+        QTest::newRow("another extension")
+            << QStringLiteral("Подбор ЭВ 2013-07-01 11-57-40.ods") << file << 365 << false;
         QTest::newRow("hidden name") << QStringLiteral(".Подбор ЭВ 2013-07-01 11-57-40.xlsx") << file << 365 << false;
         QTest::newRow("symbolic link named as a report") << report << QStringLiteral("link") << 365 << false;
         QTest::newRow("folder named as a report") << report << QStringLiteral("folder") << 365 << false;
@@ -506,9 +515,10 @@ private Q_SLOTS:
         QTest::addColumn<Op>("op");
         QTest::addColumn<QString>("reason"); // what the message must say, in the user's language
         QTest::newRow("bad cell name") << Op::write(QStringLiteral("A0"), QStringLiteral("x")) << QStringLiteral("A0");
-        QTest::newRow("width past 255") << Op::columnWidth(QStringLiteral("A1"), QStringLiteral("A1"), 300) << QStringLiteral("300");
-        QTest::newRow("text past a cell's limit") << Op::write(QStringLiteral("A2"), QString(32768, u'ж'))
-                                                  << QStringLiteral("текст длиннее 32767 знаков");
+        QTest::newRow("width past 255") << Op::columnWidth(QStringLiteral("A1"), QStringLiteral("A1"), 300)
+                                        << QStringLiteral("300");
+        QTest::newRow("text past a cell's limit")
+            << Op::write(QStringLiteral("A2"), QString(32768, u'ж')) << QStringLiteral("текст длиннее 32767 знаков");
     }
     void refusedReportWritesNothing()
     {
@@ -545,7 +555,9 @@ private Q_SLOTS:
         QTemporaryDir bin;
         const QString argsFile = bin.filePath(QStringLiteral("args.txt"));
         const QString script = bin.filePath(QStringLiteral("soffice"));
-        writeFile(script, "#!/bin/sh\nPATH=/usr/bin:/bin\nprintf '%s\\n' \"$@\" > \"$0.part\" && mv \"$0.part\" \"$(dirname \"$0\")/args.txt\"\n");
+        writeFile(script,
+                  "#!/bin/sh\nPATH=/usr/bin:/bin\nprintf '%s\\n' \"$@\" > \"$0.part\" && mv \"$0.part\" \"$(dirname "
+                  "\"$0\")/args.txt\"\n");
         QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const EnvironmentOverride path("PATH", QFile::encodeName(bin.path()));
         bool desktopUsed = false;

@@ -81,13 +81,15 @@ private Q_SLOTS:
 
     void mergedBlockHoldsOnlyTheTopLeftText()
     {
-        const spreadsheet::Worksheet ws = spreadsheet::buildWorksheet({QStringLiteral("Лист"), {
-            Op::write(QStringLiteral("B2"), QStringLiteral("пропадет")),
-            Op::write(QStringLiteral("A2"), QStringLiteral("остается")),
-            Op::merge(QStringLiteral("A2"), QStringLiteral("C2")),
-            Op::write(QStringLiteral("C2"), QStringLiteral("не видна")),
-            Op::write(QStringLiteral("A3"), QStringLiteral("ниже")),
-        }});
+        const spreadsheet::Worksheet ws =
+            spreadsheet::buildWorksheet({QStringLiteral("Лист"),
+                                         {
+                                             Op::write(QStringLiteral("B2"), QStringLiteral("пропадет")),
+                                             Op::write(QStringLiteral("A2"), QStringLiteral("остается")),
+                                             Op::merge(QStringLiteral("A2"), QStringLiteral("C2")),
+                                             Op::write(QStringLiteral("C2"), QStringLiteral("не видна")),
+                                             Op::write(QStringLiteral("A3"), QStringLiteral("ниже")),
+                                         }});
         QCOMPARE(ws.textOf({1, 0}), QStringLiteral("остается"));
         QCOMPARE(ws.textOf({1, 1}), QString());
         QCOMPARE(ws.textOf({1, 2}), QString());
@@ -96,10 +98,12 @@ private Q_SLOTS:
 
     void writingNothingEmptiesTheCell()
     {
-        spreadsheet::Worksheet ws = spreadsheet::buildWorksheet({QStringLiteral("Лист"), {
-            Op::write(QStringLiteral("A1"), QStringLiteral("было")),
-            Op::write(QStringLiteral("A1"), QString()),
-        }});
+        spreadsheet::Worksheet ws =
+            spreadsheet::buildWorksheet({QStringLiteral("Лист"),
+                                         {
+                                             Op::write(QStringLiteral("A1"), QStringLiteral("было")),
+                                             Op::write(QStringLiteral("A1"), QString()),
+                                         }});
         QCOMPARE(ws.textOf({0, 0}), QString());
         QVERIFY(ws.cells().empty());
     }
@@ -120,10 +124,12 @@ private Q_SLOTS:
     void refusedOperations()
     {
         QFETCH(Op, op);
-        spreadsheet::Worksheet ws = spreadsheet::buildWorksheet({QStringLiteral("Лист"), {
-            Op::write(QStringLiteral("B2"), QStringLiteral("было")),
-            Op::merge(QStringLiteral("B2"), QStringLiteral("C2")),
-        }});
+        spreadsheet::Worksheet ws =
+            spreadsheet::buildWorksheet({QStringLiteral("Лист"),
+                                         {
+                                             Op::write(QStringLiteral("B2"), QStringLiteral("было")),
+                                             Op::merge(QStringLiteral("B2"), QStringLiteral("C2")),
+                                         }});
         QVERIFY_THROWS_EXCEPTION(SpreadsheetError, ws.apply(op));
         // The sheet is as it was.
         QCOMPARE(ws.textOf({1, 1}), QStringLiteral("было"));

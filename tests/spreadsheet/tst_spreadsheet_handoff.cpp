@@ -53,11 +53,15 @@ pid_t parentOf(pid_t pid)
 
 // A stand-in program: it records its process id and arguments as soon as it
 // runs ("<name>.started", first line the id), then does what `then` says.
-void addStandIn(const QTemporaryDir &bin, const QString &name, const QByteArray &then, const QByteArray &interpreter = "/bin/sh")
+void addStandIn(const QTemporaryDir &bin, const QString &name, const QByteArray &then,
+                const QByteArray &interpreter = "/bin/sh")
 {
     const QString script = bin.filePath(name);
-    writeFile(script, "#!" + interpreter + "\nPATH=/usr/bin:/bin\n"
-                      "{ echo $$; printf '%s\\n' \"$@\"; } > \"$0.part\" && mv \"$0.part\" \"$0.started\"\n" + then + '\n');
+    writeFile(script,
+              "#!" + interpreter
+                  + "\nPATH=/usr/bin:/bin\n"
+                    "{ echo $$; printf '%s\\n' \"$@\"; } > \"$0.part\" && mv \"$0.part\" \"$0.started\"\n"
+                  + then + '\n');
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
@@ -94,13 +98,15 @@ private Q_SLOTS:
     void earlyFailureOfCalcIsReported_data()
     {
         QTest::addColumn<QByteArray>("interpreter");
-        QTest::addColumn<QByteArray>("then"); // what the stand-in soffice does once started
+        QTest::addColumn<QByteArray>("then");  // what the stand-in soffice does once started
         QTest::addColumn<int>("watchMs");      // 0: the program's own watch
         QTest::addColumn<QString>("reported"); // how the failure is told; empty: not reported
         QTest::addColumn<bool>("staysOpen");
         const QByteArray shell = "/bin/sh";
-        QTest::newRow("exits with an error at once") << shell << QByteArray("exit 1") << 0 << QStringLiteral("код завершения 1") << false;
-        QTest::newRow("ended by a signal") << shell << QByteArray("kill -9 $$") << 0 << QStringLiteral("сигнал 9") << false;
+        QTest::newRow("exits with an error at once")
+            << shell << QByteArray("exit 1") << 0 << QStringLiteral("код завершения 1") << false;
+        QTest::newRow("ended by a signal")
+            << shell << QByteArray("kill -9 $$") << 0 << QStringLiteral("сигнал 9") << false;
         QTest::newRow("hands the file over and exits") << shell << QByteArray("exit 0") << 0 << QString() << false;
         QTest::newRow("fails after the watch") << shell << QByteArray("sleep 1.5; exit 1") << 300 << QString() << false;
         QTest::newRow("stays open") << shell << QByteArray("exec sleep 60") << 300 << QString() << true;
@@ -196,7 +202,8 @@ private Q_SLOTS:
             QCOMPARE(settings.failures, QStringList());
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(settings.failures.size(), 1, 10000);
-            QVERIFY2(settings.failures.first().contains(QDir::toNativeSeparators(workbook)), qPrintable(settings.failures.first()));
+            QVERIFY2(settings.failures.first().contains(QDir::toNativeSeparators(workbook)),
+                     qPrintable(settings.failures.first()));
             QVERIFY2(settings.failures.first().contains(reported), qPrintable(settings.failures.first()));
         }
     }
@@ -208,7 +215,8 @@ private Q_SLOTS:
         const EnvironmentOverride path("PATH", QFile::encodeName(bin.path()));
         HandOffSettings settings;
 
-        QVERIFY_THROWS_EXCEPTION(SpreadsheetError, spreadsheet::openInSpreadsheetApplication(QStringLiteral("отчет.xlsx")));
+        QVERIFY_THROWS_EXCEPTION(SpreadsheetError,
+                                 spreadsheet::openInSpreadsheetApplication(QStringLiteral("отчет.xlsx")));
 
         QTest::qWait(500);
         QVERIFY(!QFileInfo::exists(bin.filePath(QStringLiteral("soffice.started"))));

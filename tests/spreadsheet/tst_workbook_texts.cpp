@@ -74,11 +74,16 @@ QString printable(const QString &text)
 {
     QString shown;
     for (const QChar c : text)
-        shown += c.unicode() >= 0x20 && c.unicode() < 0x7F ? QString(c) : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+        shown += c.unicode() >= 0x20 && c.unicode() < 0x7F
+            ? QString(c)
+            : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
     return shown;
 }
 
-QString fromCodeUnits(std::initializer_list<char16_t> units) { return QString(reinterpret_cast<const QChar *>(units.begin()), qsizetype(units.size())); }
+QString fromCodeUnits(std::initializer_list<char16_t> units)
+{
+    return QString(reinterpret_cast<const QChar *>(units.begin()), qsizetype(units.size()));
+}
 
 // Random texts of every kind of code point: ordinary and markup characters,
 // Cyrillic, controls (NUL included), DEL and C1 controls, any BMP code unit
@@ -125,9 +130,12 @@ private:
             const char16_t high = unitIn(0xD800, 0xDBFF);
             const char16_t low = unitIn(0xDC00, 0xDFFF);
             switch (below(3)) {
-            case 0: return fromCodeUnits({high});
-            case 1: return fromCodeUnits({low});
-            default: return fromCodeUnits({low, high});
+            case 0:
+                return fromCodeUnits({high});
+            case 1:
+                return fromCodeUnits({low});
+            default:
+                return fromCodeUnits({low, high});
             }
         }
         case 6: {
@@ -143,8 +151,9 @@ private:
         case 8:
             return QString(QChar(u'\u0000'));
         case 9: {
-            static const QStringList escapes = {QStringLiteral("_x0041_"), QStringLiteral("_x005F_"), QStringLiteral("_X00e9_"),
-                                                QStringLiteral("_x000D_"), QStringLiteral("_x"), QStringLiteral("x005F_")};
+            static const QStringList escapes = {QStringLiteral("_x0041_"), QStringLiteral("_x005F_"),
+                                                QStringLiteral("_X00e9_"), QStringLiteral("_x000D_"),
+                                                QStringLiteral("_x"),      QStringLiteral("x005F_")};
             return escapes.at(below(int(escapes.size())));
         }
         default:
@@ -192,28 +201,41 @@ private Q_SLOTS:
         const QChar replacement(0xFFFD);
         QTest::newRow("NUL inside") << QStringLiteral("до") + QChar(u'\0') + QStringLiteral("после")
                                     << QStringLiteral("до") + replacement + QStringLiteral("после");
-        QTest::newRow("control characters") << QStringLiteral("a\x01" "b\x1F" "c\x0B" "d\x1B")
-                                            << QStringLiteral("a") + replacement + u'b' + replacement + u'c' + replacement + u'd' + replacement;
-        QTest::newRow("U+FFFE and U+FFFF") << fromCodeUnits({u'x', 0xFFFE, u'y', 0xFFFF}) << fromCodeUnits({u'x', 0xFFFD, u'y', 0xFFFD});
-        QTest::newRow("lone high surrogate at the end") << fromCodeUnits({u'a', 0xD83D}) << fromCodeUnits({u'a', 0xFFFD});
+        QTest::newRow("control characters")
+            << QStringLiteral("a\x01"
+                              "b\x1F"
+                              "c\x0B"
+                              "d\x1B")
+            << QStringLiteral("a") + replacement + u'b' + replacement + u'c' + replacement + u'd' + replacement;
+        QTest::newRow("U+FFFE and U+FFFF")
+            << fromCodeUnits({u'x', 0xFFFE, u'y', 0xFFFF}) << fromCodeUnits({u'x', 0xFFFD, u'y', 0xFFFD});
+        QTest::newRow("lone high surrogate at the end")
+            << fromCodeUnits({u'a', 0xD83D}) << fromCodeUnits({u'a', 0xFFFD});
         QTest::newRow("lone low surrogate") << fromCodeUnits({0xDE00, u'b'}) << fromCodeUnits({0xFFFD, u'b'});
-        QTest::newRow("surrogates in the wrong order") << fromCodeUnits({0xDE00, 0xD83D}) << fromCodeUnits({0xFFFD, 0xFFFD});
-        QTest::newRow("tab, line feed and carriage return kept") << QStringLiteral("a\tb\nc\rd\r\n") << QStringLiteral("a\tb\nc\rd\r\n");
-        QTest::newRow("DEL and C1 controls kept") << fromCodeUnits({0x7F, 0x80, 0x9F}) << fromCodeUnits({0x7F, 0x80, 0x9F});
-        QTest::newRow("noncharacters XML holds kept") << QStringLiteral("\uFDD0 \U0001FFFE \U0010FFFF") << QStringLiteral("\uFDD0 \U0001FFFE \U0010FFFF");
+        QTest::newRow("surrogates in the wrong order")
+            << fromCodeUnits({0xDE00, 0xD83D}) << fromCodeUnits({0xFFFD, 0xFFFD});
+        QTest::newRow("tab, line feed and carriage return kept")
+            << QStringLiteral("a\tb\nc\rd\r\n") << QStringLiteral("a\tb\nc\rd\r\n");
+        QTest::newRow("DEL and C1 controls kept")
+            << fromCodeUnits({0x7F, 0x80, 0x9F}) << fromCodeUnits({0x7F, 0x80, 0x9F});
+        QTest::newRow("noncharacters XML holds kept")
+            << QStringLiteral("\uFDD0 \U0001FFFE \U0010FFFF") << QStringLiteral("\uFDD0 \U0001FFFE \U0010FFFF");
         QTest::newRow("the spreadsheet's escapes as plain text")
-            << QStringLiteral("_x0041_ _x005F_ _X00e9_ x005F_ _x12_") << QStringLiteral("_x0041_ _x005F_ _X00e9_ x005F_ _x12_");
+            << QStringLiteral("_x0041_ _x005F_ _X00e9_ x005F_ _x12_")
+            << QStringLiteral("_x0041_ _x005F_ _X00e9_ x005F_ _x12_");
     }
     void textsXmlCannotHoldAreReplaced()
     {
         QFETCH(QString, text);
         QFETCH(QString, shown);
         ReportCapture capture;
-        TExcelApplication().writeReport({QStringLiteral("Лист"), {
-            Op::write(QStringLiteral("A1"), text),
-            Op::merge(QStringLiteral("A1"), QStringLiteral("C1")), // a merged block's text goes out apart
-            Op::write(QStringLiteral("B3"), text),
-        }});
+        TExcelApplication().writeReport(
+            {QStringLiteral("Лист"),
+             {
+                 Op::write(QStringLiteral("A1"), text),
+                 Op::merge(QStringLiteral("A1"), QStringLiteral("C1")), // a merged block's text goes out apart
+                 Op::write(QStringLiteral("B3"), text),
+             }});
         QCOMPARE(capture.launched.size(), 1);
 
         QString complaint;
@@ -228,8 +250,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("requested");
         QTest::addColumn<QString>("name");
-        QTest::newRow("U+FFFE and U+FFFF") << fromCodeUnits({u'Л', 0xFFFE, u'с', 0xFFFF}) << fromCodeUnits({u'Л', 0xFFFD, u'с', 0xFFFD});
-        QTest::newRow("lone surrogates") << fromCodeUnits({0xDE00, u'Л', 0xD83D}) << fromCodeUnits({0xFFFD, u'Л', 0xFFFD});
+        QTest::newRow("U+FFFE and U+FFFF")
+            << fromCodeUnits({u'Л', 0xFFFE, u'с', 0xFFFF}) << fromCodeUnits({u'Л', 0xFFFD, u'с', 0xFFFD});
+        QTest::newRow("lone surrogates") << fromCodeUnits({0xDE00, u'Л', 0xD83D})
+                                         << fromCodeUnits({0xFFFD, u'Л', 0xFFFD});
         QTest::newRow("NUL") << fromCodeUnits({u'Л', 0, u'с'}) << QStringLiteral("Л_с");
     }
     void sheetNameKeepsToWhatXmlHolds()
@@ -276,7 +300,8 @@ private Q_SLOTS:
         QStringList requestedNames;
         for (int i = 0; i < RandomSheetNames; ++i) {
             requestedNames << random.next(8);
-            TExcelApplication().writeReport({requestedNames.last(), {Op::write(QStringLiteral("A1"), QStringLiteral("x"))}});
+            TExcelApplication().writeReport(
+                {requestedNames.last(), {Op::write(QStringLiteral("A1"), QStringLiteral("x"))}});
         }
         QCOMPARE(capture.launched.size(), 1 + RandomSheetNames);
 
@@ -289,16 +314,20 @@ private Q_SLOTS:
         for (int i = 0; i < RandomCellTexts; ++i) {
             const QString read = cellText(textSheet, QStringLiteral("A%1").arg(i + 1));
             const QString expected = expectedText(cellTexts.at(i));
-            QVERIFY2(read == expected, qPrintable(QStringLiteral("seed %1, text %2 «%3»: read «%4», expected «%5»")
-                                                      .arg(runSeed).arg(i).arg(printable(cellTexts.at(i)), printable(read),
-                                                                                printable(expected))));
+            QVERIFY2(read == expected,
+                     qPrintable(QStringLiteral("seed %1, text %2 «%3»: read «%4», expected «%5»")
+                                    .arg(runSeed)
+                                    .arg(i)
+                                    .arg(printable(cellTexts.at(i)), printable(read), printable(expected))));
         }
         for (int i = 0; i < RandomSheetNames; ++i) {
             const QString read = firstSheet(books.at(i + 1)).value(QStringLiteral("name")).toString();
             const QString expected = spreadsheet::validSheetName(requestedNames.at(i));
             QVERIFY2(read == expected && allXmlChars(read) && read.size() <= 31,
                      qPrintable(QStringLiteral("seed %1, sheet name %2 «%3»: read «%4», expected «%5»")
-                                    .arg(runSeed).arg(i).arg(printable(requestedNames.at(i)), printable(read), printable(expected))));
+                                    .arg(runSeed)
+                                    .arg(i)
+                                    .arg(printable(requestedNames.at(i)), printable(read), printable(expected))));
         }
     }
 };

@@ -1,8 +1,8 @@
 // The workbooks a report produces, read back with an independent reader
 // (openpyxl): texts, merges, bold, alignment, column widths, sheet name.
 
-#include "support/report_capture.h"
 #include "spreadsheet/excel_application.h"
+#include "support/report_capture.h"
 #include "support/test_main.h"
 #include "support/xlsx_reader.h"
 
@@ -61,21 +61,23 @@ private Q_SLOTS:
     {
         const QString caption = QStringLiteral("Регулирующий гидроэлеватор");
         const QString resultLine = QStringLiteral("Расход сетевой воды: 12,35 т/ч");
-        const spreadsheet::SheetReport report{QStringLiteral("Подбор ЭВ"), {
-            Op::write(QStringLiteral("A1"), caption),
-            Op::write(QStringLiteral("A4"), QStringLiteral("Исходные параметры: ")),
-            Op::write(QStringLiteral("B6"), QStringLiteral("3,8")),
-            Op::alignRange(QStringLiteral("B6"), QStringLiteral("B6"), HAlign::Center),
-            Op::write(QStringLiteral("C6"), QStringLiteral("Бар")),
-            Op::alignRange(QStringLiteral("C6"), QStringLiteral("C6"), HAlign::Left),
-            Op::write(QStringLiteral("A13"), resultLine),
-            Op::merge(QStringLiteral("A13"), QStringLiteral("C13")),
-            Op::alignRange(QStringLiteral("A13"), QStringLiteral("C13"), HAlign::Left),
-            Op::columnWidth(QStringLiteral("A1"), QStringLiteral("A1"), 31),
-            Op::alignRange(QStringLiteral("A1"), QStringLiteral("A1"), HAlign::Center),
-            Op::merge(QStringLiteral("A1"), QStringLiteral("C1")),
-            Op::columnWidth(QStringLiteral("C1"), QStringLiteral("C1"), 20),
-        }};
+        const spreadsheet::SheetReport report{
+            QStringLiteral("Подбор ЭВ"),
+            {
+                Op::write(QStringLiteral("A1"), caption),
+                Op::write(QStringLiteral("A4"), QStringLiteral("Исходные параметры: ")),
+                Op::write(QStringLiteral("B6"), QStringLiteral("3,8")),
+                Op::alignRange(QStringLiteral("B6"), QStringLiteral("B6"), HAlign::Center),
+                Op::write(QStringLiteral("C6"), QStringLiteral("Бар")),
+                Op::alignRange(QStringLiteral("C6"), QStringLiteral("C6"), HAlign::Left),
+                Op::write(QStringLiteral("A13"), resultLine),
+                Op::merge(QStringLiteral("A13"), QStringLiteral("C13")),
+                Op::alignRange(QStringLiteral("A13"), QStringLiteral("C13"), HAlign::Left),
+                Op::columnWidth(QStringLiteral("A1"), QStringLiteral("A1"), 31),
+                Op::alignRange(QStringLiteral("A1"), QStringLiteral("A1"), HAlign::Center),
+                Op::merge(QStringLiteral("A1"), QStringLiteral("C1")),
+                Op::columnWidth(QStringLiteral("C1"), QStringLiteral("C1"), 20),
+            }};
         const QJsonObject sheet = written(report);
         QVERIFY2(!sheet.isEmpty(), "the workbook could not be read back");
 
@@ -134,13 +136,14 @@ private Q_SLOTS:
 
     void mergedBlockKeepsTopLeftText()
     {
-        const QJsonObject sheet = written({QStringLiteral("Лист"), {
-            Op::write(QStringLiteral("B2"), QStringLiteral("пропадет")),
-            Op::write(QStringLiteral("A2"), QStringLiteral("остается")),
-            Op::merge(QStringLiteral("A2"), QStringLiteral("C2")),
-            Op::write(QStringLiteral("C2"), QStringLiteral("не видна")),
-            Op::write(QStringLiteral("D2"), QStringLiteral("рядом")),
-        }});
+        const QJsonObject sheet = written({QStringLiteral("Лист"),
+                                           {
+                                               Op::write(QStringLiteral("B2"), QStringLiteral("пропадет")),
+                                               Op::write(QStringLiteral("A2"), QStringLiteral("остается")),
+                                               Op::merge(QStringLiteral("A2"), QStringLiteral("C2")),
+                                               Op::write(QStringLiteral("C2"), QStringLiteral("не видна")),
+                                               Op::write(QStringLiteral("D2"), QStringLiteral("рядом")),
+                                           }});
         QVERIFY2(!sheet.isEmpty(), "the workbook could not be read back");
         QCOMPARE(mergedOf(sheet), QStringList{QStringLiteral("A2:C2")});
         QCOMPARE(cellText(sheet, QStringLiteral("A2")), QStringLiteral("остается"));
@@ -149,26 +152,30 @@ private Q_SLOTS:
 
     void rangesAreBlocksWhateverTheCornerOrder()
     {
-        const QJsonObject sheet = written({QStringLiteral("Лист"), {
-            Op::write(QStringLiteral("A1"), QStringLiteral("угол")),
-            Op::merge(QStringLiteral("B2"), QStringLiteral("A1")),        // corners given the other way round
-            Op::merge(QStringLiteral("B2"), QStringLiteral("C3")),        // overlaps: the blocks join
-            Op::merge(QStringLiteral("E5"), QStringLiteral("E5")),        // one cell: nothing to merge
-            Op::alignRange(QStringLiteral("F2"), QStringLiteral("e1"), HAlign::Left),
-        }});
+        const QJsonObject sheet =
+            written({QStringLiteral("Лист"),
+                     {
+                         Op::write(QStringLiteral("A1"), QStringLiteral("угол")),
+                         Op::merge(QStringLiteral("B2"), QStringLiteral("A1")), // corners given the other way round
+                         Op::merge(QStringLiteral("B2"), QStringLiteral("C3")), // overlaps: the blocks join
+                         Op::merge(QStringLiteral("E5"), QStringLiteral("E5")), // one cell: nothing to merge
+                         Op::alignRange(QStringLiteral("F2"), QStringLiteral("e1"), HAlign::Left),
+                     }});
         QVERIFY2(!sheet.isEmpty(), "the workbook could not be read back");
         QCOMPARE(mergedOf(sheet), QStringList{QStringLiteral("A1:C3")});
         QCOMPARE(cellText(sheet, QStringLiteral("A1")), QStringLiteral("угол"));
-        for (const QString &cell : QStringList{QStringLiteral("E1"), QStringLiteral("F1"), QStringLiteral("E2"), QStringLiteral("F2")})
+        for (const QString &cell :
+             QStringList{QStringLiteral("E1"), QStringLiteral("F1"), QStringLiteral("E2"), QStringLiteral("F2")})
             QCOMPARE(alignOf(sheet, cell), QStringLiteral("left"));
     }
 
     void columnWidthCoversTheRangesColumns()
     {
-        const QJsonObject sheet = written({QStringLiteral("Лист"), {
-            Op::columnWidth(QStringLiteral("B1"), QStringLiteral("D7"), 20),
-            Op::columnWidth(QStringLiteral("C5"), QStringLiteral("C5"), 70),
-        }});
+        const QJsonObject sheet = written({QStringLiteral("Лист"),
+                                           {
+                                               Op::columnWidth(QStringLiteral("B1"), QStringLiteral("D7"), 20),
+                                               Op::columnWidth(QStringLiteral("C5"), QStringLiteral("C5"), 70),
+                                           }});
         QVERIFY2(!sheet.isEmpty(), "the workbook could not be read back");
         const QJsonObject widths = sheet.value(QStringLiteral("widths")).toObject();
         QCOMPARE(widths.value(QStringLiteral("A")).toDouble(), storedWidth(14));
@@ -192,8 +199,8 @@ private Q_SLOTS:
         QTest::newRow("control characters") << QStringLiteral("ТЭО\tдом\n2") << QStringLiteral("ТЭО_дом_2");
         QTest::newRow("apostrophes at the ends") << QStringLiteral("'Школа'") << QStringLiteral("Школа");
         QTest::newRow("apostrophe inside kept") << QStringLiteral("ТЭО д'Артаньян") << QStringLiteral("ТЭО д'Артаньян");
-        QTest::newRow("apostrophe at the cut")
-            << QStringLiteral("ТЭО ") + QString(26, u'ж') + QStringLiteral("'хвост") << QStringLiteral("ТЭО ") + QString(26, u'ж');
+        QTest::newRow("apostrophe at the cut") << QStringLiteral("ТЭО ") + QString(26, u'ж') + QStringLiteral("'хвост")
+                                               << QStringLiteral("ТЭО ") + QString(26, u'ж');
         QTest::newRow("character outside the BMP at the cut")
             << QString(30, u'ж') + QStringLiteral("\U0001F525") << QString(30, u'ж');
         QTest::newRow("empty") << QString() << QStringLiteral("Лист1");
@@ -218,14 +225,15 @@ private Q_SLOTS:
         spreadsheet::WorkbookReport report;
         report.first.sheetName = QStringLiteral("Сводное ТЭО");
         report.first.ops << Op::write(QStringLiteral("A1"), QStringLiteral("Срок"))
-                   << Op::numberCell(QStringLiteral("B1"), 1.1567876749655768)
-                   << Op::numberCell(QStringLiteral("B2"), -2.5e-7, QStringLiteral("0.000"));
+                         << Op::numberCell(QStringLiteral("B1"), 1.1567876749655768)
+                         << Op::numberCell(QStringLiteral("B2"), -2.5e-7, QStringLiteral("0.000"));
         spreadsheet::ExtraSheet data;
         data.name = QStringLiteral("Данные");
         data.hidden = true;
-        data.ops << Op::write(QStringLiteral("A1"), QStringLiteral("Год")) << Op::numberCell(QStringLiteral("A2"), 0, QStringLiteral("0"))
-                 << Op::numberCell(QStringLiteral("A3"), 1, QStringLiteral("0")) << Op::numberCell(QStringLiteral("B2"), 10)
-                 << Op::numberCell(QStringLiteral("B3"), 20);
+        data.ops << Op::write(QStringLiteral("A1"), QStringLiteral("Год"))
+                 << Op::numberCell(QStringLiteral("A2"), 0, QStringLiteral("0"))
+                 << Op::numberCell(QStringLiteral("A3"), 1, QStringLiteral("0"))
+                 << Op::numberCell(QStringLiteral("B2"), 10) << Op::numberCell(QStringLiteral("B3"), 20);
         report.extraSheets << data;
         spreadsheet::Chart chart;
         chart.title = QStringLiteral("Окупаемость");
@@ -233,8 +241,9 @@ private Q_SLOTS:
         chart.valueAxisTitle = QStringLiteral("тыс. руб.");
         chart.anchor = QStringLiteral("D2");
         chart.type = spreadsheet::Chart::Type::Line;
-        chart.series << spreadsheet::ChartSeries{QStringLiteral("Экономия"), 1, QStringLiteral("A2"), QStringLiteral("A3"),
-                                           QStringLiteral("B2"), QStringLiteral("B3")};
+        chart.series << spreadsheet::ChartSeries{QStringLiteral("Экономия"), 1,
+                                                 QStringLiteral("A2"),       QStringLiteral("A3"),
+                                                 QStringLiteral("B2"),       QStringLiteral("B3")};
         report.charts << chart;
 
         ReportCapture capture;
@@ -248,9 +257,11 @@ private Q_SLOTS:
         QCOMPARE(first.value(QStringLiteral("state")).toString(), QStringLiteral("visible"));
         QCOMPARE(cellOf(first, QStringLiteral("B1")).value(QStringLiteral("value")).toDouble(), 1.1567876749655768);
         QCOMPARE(cellOf(first, QStringLiteral("B1")).value(QStringLiteral("type")).toString(), QStringLiteral("n"));
-        QCOMPARE(cellOf(first, QStringLiteral("B1")).value(QStringLiteral("numberFormat")).toString(), QStringLiteral("0.00"));
+        QCOMPARE(cellOf(first, QStringLiteral("B1")).value(QStringLiteral("numberFormat")).toString(),
+                 QStringLiteral("0.00"));
         QCOMPARE(cellOf(first, QStringLiteral("B2")).value(QStringLiteral("value")).toDouble(), -2.5e-7);
-        QCOMPARE(cellOf(first, QStringLiteral("B2")).value(QStringLiteral("numberFormat")).toString(), QStringLiteral("0.000"));
+        QCOMPARE(cellOf(first, QStringLiteral("B2")).value(QStringLiteral("numberFormat")).toString(),
+                 QStringLiteral("0.000"));
         const QJsonObject second = sheets[1].toObject();
         QCOMPARE(second.value(QStringLiteral("name")).toString(), QStringLiteral("Данные"));
         QCOMPARE(second.value(QStringLiteral("state")).toString(), QStringLiteral("hidden"));
@@ -284,7 +295,8 @@ private Q_SLOTS:
         report.first.sheetName = QStringLiteral("Лист");
         spreadsheet::Chart chart;
         chart.anchor = QStringLiteral("A1");
-        chart.series << spreadsheet::ChartSeries{{}, 3, QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("B1"), QStringLiteral("B2")};
+        chart.series << spreadsheet::ChartSeries{
+            {}, 3, QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("B1"), QStringLiteral("B2")};
         report.charts << chart;
         QVERIFY_THROWS_EXCEPTION(SpreadsheetError, spreadsheet::buildWorkbook(report));
     }
@@ -306,13 +318,15 @@ private Q_SLOTS:
         report.ops << Op::numberCell(QStringLiteral("A1"), 42);
         spreadsheet::saveWorkbookAs(spreadsheet::buildWorkbook(report), path);
         QCOMPARE(cellOf(readFirstSheet(path), QStringLiteral("A1")).value(QStringLiteral("value")).toDouble(), 42.0);
-        QCOMPARE(QFile::permissions(path) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther),
+        QCOMPARE(QFile::permissions(path)
+                     & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther),
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("итог.xlsx")});
 
         const QString folder = dir.filePath(QStringLiteral("папка.xlsx"));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("папка.xlsx")));
-        QVERIFY_THROWS_EXCEPTION(SpreadsheetError, spreadsheet::saveWorkbookAs(spreadsheet::buildWorkbook(report), folder));
+        QVERIFY_THROWS_EXCEPTION(SpreadsheetError,
+                                 spreadsheet::saveWorkbookAs(spreadsheet::buildWorkbook(report), folder));
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("итог.xlsx")});
     }

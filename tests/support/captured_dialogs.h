@@ -53,10 +53,10 @@ public:
         fileListAnswers.clear();
     }
 
-    QStringList messages;              // texts of message boxes, in order
+    QStringList messages;                   // texts of message boxes, in order
     QList<ui::Messages::Icon> messageIcons; // their icons, in the same order
-    QStringList errors;                // texts of error reports, as shown
+    QStringList errors;                     // texts of error reports, as shown
     QList<FileDialogRequest> fileRequests;
-    QStringList fileAnswers;           // what the next dialogs answer ("" = cancel)
+    QStringList fileAnswers;            // what the next dialogs answer ("" = cancel)
     QList<QStringList> fileListAnswers; // what the next dialogs for several files answer ({} = cancel)
 };

@@ -33,5 +33,10 @@ inline QJsonObject readFirstSheet(const QString &xlsxPath)
 
 inline QString cellText(const QJsonObject &sheet, const QString &cell)
 {
-    return sheet.value(QStringLiteral("cells")).toObject().value(cell).toObject().value(QStringLiteral("value")).toString();
+    return sheet.value(QStringLiteral("cells"))
+        .toObject()
+        .value(cell)
+        .toObject()
+        .value(QStringLiteral("value"))
+        .toString();
 }
