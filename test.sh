@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds incrementally and runs every test; then
+# Installs what is missing, checks the formatting, builds incrementally and
+# runs every test; then
 # builds everything again with AddressSanitizer and UndefinedBehaviorSanitizer
 # (build-asan) and runs the tests there too, the real-window ones excepted.
 # Arguments go to both ctest runs (for example -R tst_numbers).
@@ -7,6 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
 jobs="$(nproc)"
+
+echo "== Formatting"
+scripts/check-format.sh
 
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
 cmake --build build-tests --parallel "$jobs"
