@@ -10,6 +10,7 @@
 #include "support/captured_dialogs.h"
 #include "support/report_capture.h"
 #include "support/test_main.h"
+#include "support/window_fixture.h"
 #include "support/xlsx_reader.h"
 #include "teo_fixtures.h"
 #include "ui/file_dialogs.h"
@@ -139,14 +140,14 @@ private Q_SLOTS:
     void exportChartsTheShownPayback();
 };
 
+// Every test starts from fresh windows with their start values.
 void TestTexOb::init()
 {
-    app::destroyWindows();
-    app::createWindows();
+    QVERIFY(WindowFixture::recreateWindows());
     TeoBlank = TTeoBlank();
 }
 
-void TestTexOb::cleanupTestCase() { app::destroyWindows(); }
+void TestTexOb::cleanupTestCase() { WindowFixture::destroyWindows(); }
 
 void TestTexOb::opensFromTheHubAndClosesBack_data()
 {
