@@ -33,7 +33,7 @@ tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 dpkg-deb -x "$deb" "$tree"
 echo "== appstreamcli validate" >&2
-# Any issue but a pedantic hint fails. The maker's domain orvit.example has
+# Any finding but a pedantic hint fails. The maker's domain orvit.example has
 # the reserved top-level domain .example, which the validator does not know,
 # so it cannot tell that the id example.orvit.podbor is reverse-DNS.
 appstream=(--no-net --strict --override=cid-maybe-not-rdns=pedantic)
