@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "common/one_line_text.h"
 #include "spreadsheet/excel_application.h"
 #include "spreadsheet/report_file.h"
 #include "spreadsheet/spreadsheet_error.h"
@@ -53,6 +54,25 @@ bool isCommand(const QString &argument)
 
 void printError(const QString &text) { print(stderr, programName + QStringLiteral(": ") + text + u'\n'); }
 
+void printOutput(const QString &text) { print(stdout, text); }
+
+QCommandLineOption outputOption()
+{
+    return {{QStringLiteral("o"), QStringLiteral("output")},
+            QStringLiteral("записать книгу в этот файл"),
+            QStringLiteral("ФАЙЛ.xlsx")};
+}
+
+QString unknownOptionText(const QCommandLineParser &parser)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty())
+        return {};
+    const QString &name = unknown.constFirst();
+    return QStringLiteral("неизвестный параметр «%1%2»")
+        .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), oneLineText(name));
+}
+
 int finishWithWorkbook(const spreadsheet::WorkbookReport &report, const QString &outPath, bool someRowsHaveReasons)
 {
     try {
@@ -60,7 +80,7 @@ int finishWithWorkbook(const spreadsheet::WorkbookReport &report, const QString 
             spreadsheet::saveWorkbookAs(spreadsheet::buildWorkbook(report), outPath);
         } else {
             TExcelApplication connection;
-            print(stdout, connection.writeWorkbookReport(report) + u'\n');
+            printOutput(connection.writeWorkbookReport(report) + u'\n');
         }
     } catch (const SpreadsheetError &e) {
         printError(e.text());

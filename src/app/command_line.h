@@ -10,6 +10,8 @@
 
 #include "spreadsheet/sheet_report.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -33,6 +35,12 @@ std::optional<int> runCommandLine(int argc, char *argv[]);
 // application, its path printed. Returns the command's exit code: NothingDone
 // when the workbook could not be written, else SomeReasons or Done.
 void printError(const QString &text);
+void printOutput(const QString &text);
+// The option every command takes: -o/--output ФАЙЛ.xlsx.
+QCommandLineOption outputOption();
+// The reason for an unknown option, in Russian (Qt words its own in
+// English); empty when the parser met none.
+QString unknownOptionText(const QCommandLineParser &parser);
 int finishWithWorkbook(const spreadsheet::WorkbookReport &report, const QString &outPath, bool someRowsHaveReasons);
 
 // The commands, each given its arguments after the command's name.

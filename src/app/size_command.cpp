@@ -8,7 +8,6 @@
 #include <QDateTime>
 
 #include <algorithm>
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -17,13 +16,6 @@ namespace app {
 namespace {
 // Reasons of rows are listed on standard error up to this many; the table has them all.
 constexpr qsizetype kListedRows = 10;
-
-void printOut(const QString &text)
-{
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
-    std::fflush(stdout);
-}
 
 int usageError(const QString &text)
 {
@@ -35,10 +27,8 @@ int usageError(const QString &text)
 // Qt words the parser's errors in English; the command speaks Russian.
 QString parseErrorText(const QCommandLineParser &parser, const QStringList &arguments)
 {
-    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
-        const QString &name = unknown.constFirst();
-        return u"неизвестный параметр «" + (name.size() == 1 ? u"-"_s : u"--"_s) + oneLineText(name) + u"»";
-    }
+    if (const QString unknown = unknownOptionText(parser); !unknown.isEmpty())
+        return unknown;
     if (arguments.constLast() == u"-o" || arguments.constLast() == u"--output")
         return u"после «" + arguments.constLast() + u"» не указан файл книги"_s;
     return u"у параметра «--template» не бывает значения"_s;
@@ -62,7 +52,7 @@ void reportFailedRows(const selection::ListSizingOutcome &outcome)
 int runSizeCommand(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    const QCommandLineOption output({u"o"_s, u"output"_s}, u"записать книгу в этот файл"_s, u"ФАЙЛ.xlsx"_s);
+    const QCommandLineOption output = outputOption();
     const QCommandLineOption templateOption(u"template"_s, u"вывести образец списка"_s);
     parser.addOption(output);
     parser.addOption(templateOption);
@@ -76,7 +66,7 @@ int runSizeCommand(const QStringList &arguments)
     if (parser.isSet(templateOption)) {
         if (!lists.isEmpty() || !outPaths.isEmpty())
             return usageError(u"«--template» выводит образец списка и не сочетается ни со списком, ни с «-o»"_s);
-        printOut(selection::heatPointListTemplate());
+        printOutput(selection::heatPointListTemplate());
         return Done;
     }
     if (lists.isEmpty())

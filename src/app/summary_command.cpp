@@ -13,21 +13,14 @@ namespace app {
 int runSummaryCommand(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("записать книгу в этот файл"), QStringLiteral("ФАЙЛ.xlsx"));
+    const QCommandLineOption output = outputOption();
     parser.addOption(output);
     parser.addPositionalArgument(QStringLiteral("ЗАГОТОВКА.teo"), QStringLiteral("заготовки ТЭО"),
                                  QStringLiteral("ЗАГОТОВКА.teo..."));
     // The parser's own messages are English: the reasons are worded here.
     if (!parser.parse(QStringList{QStringLiteral("podbor summary")} + arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            const QString name = unknown.constFirst();
-            printError(QStringLiteral("неизвестный параметр «%1%2»")
-                           .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
-        } else {
-            printError(QStringLiteral("после -o нужно имя файла книги"));
-        }
+        const QString unknown = unknownOptionText(parser);
+        printError(unknown.isEmpty() ? QStringLiteral("после -o нужно имя файла книги") : unknown);
         printError(QStringLiteral("использование: podbor summary [-o ФАЙЛ.xlsx] ЗАГОТОВКА.teo..."));
         return NothingDone;
     }

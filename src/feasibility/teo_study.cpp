@@ -6,11 +6,6 @@
 namespace feasibility {
 
 QString noSystemMessage() { return QStringLiteral("Выберите систему для расчета ТЭО."); }
-QString loadUnitMessage() { return QStringLiteral("Выберите величину измерения нагрузки"); }
-QString conversionMessage()
-{
-    return QStringLiteral("Неправильный ввод данных. Дробные числа вводяться через запятую!!!");
-}
 
 namespace {
 // The steps of the study, named as the window's actions were.

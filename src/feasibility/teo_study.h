@@ -7,6 +7,8 @@
 #include "feasibility/teo_blank.h"
 #include "feasibility/teo_inputs.h"
 
+#include "common/input_messages.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -47,7 +49,5 @@ TeoStudyResult runTeoStudy(const TeoStudyInputs &inputs, const TTeoBlank &record
 
 // The fixed messages of the action.
 QString noSystemMessage();
-QString loadUnitMessage();
-QString conversionMessage();
 
 } // namespace feasibility

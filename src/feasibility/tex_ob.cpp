@@ -118,7 +118,7 @@ bool TTexOb::ReadData()
 {
     if (readTeoInputs(inputTexts(), ComboBox3->currentIndex(), TeoBlank))
         return true;
-    ui::Messages::show(feasibility::conversionMessage());
+    ui::Messages::show(conversionMessage());
     return false;
 }
 

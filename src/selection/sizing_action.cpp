@@ -12,11 +12,6 @@ namespace selection {
 
 QString resistanceUnitMessage() { return QStringLiteral("Выберите величину сопротивления системы"); }
 QString pressureUnitMessage() { return QStringLiteral("Выберите величину измерения давления"); }
-QString loadUnitMessage() { return QStringLiteral("Выберите величину измерения нагрузки"); }
-QString conversionMessage()
-{
-    return QStringLiteral("Неправильный ввод данных. Дробные числа вводяться через запятую!!!");
-}
 QString mathErrorMessage() { return QStringLiteral("Неправильный ввод данных.!!!"); }
 QString regulatorNotChosenMessage() { return QStringLiteral("Выбраны не все параметры!"); }
 

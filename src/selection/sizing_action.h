@@ -3,6 +3,8 @@
 // unit is chosen, read the numbers, convert them to working units and run the
 // sizing of the caption's variant. The window shows the lines and the message.
 
+#include "common/input_messages.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -35,8 +37,6 @@ SizingActionResult runSizingAction(const SelectionFormValues &values);
 // The fixed messages of the action.
 QString resistanceUnitMessage();
 QString pressureUnitMessage();
-QString loadUnitMessage();
-QString conversionMessage();
 QString mathErrorMessage();
 QString regulatorNotChosenMessage();
 } // namespace selection

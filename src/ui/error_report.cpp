@@ -18,8 +18,6 @@ ErrorReport::Handler &handler()
 
 void ErrorReport::setHandler(Handler h) { handler() = std::move(h); }
 
-QString ErrorReport::withFullStop(const QString &text) { return ::withFullStop(text); }
-
 void ErrorReport::show(const QString &errorText)
 {
     const QString text = ::withFullStop(errorText);

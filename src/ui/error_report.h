@@ -12,10 +12,9 @@
 namespace ui {
 
 namespace ErrorReport {
+// Shows the text with a full stop added when it does not end in one
+// (common/error_text.h).
 void show(const QString &errorText);
-
-// The text as the box shows it: a full stop added when it does not end in one.
-QString withFullStop(const QString &text);
 
 using Handler = std::function<void(const QString &shownText)>;
 // An empty handler restores the real error box.

@@ -32,22 +32,29 @@ struct Run {
     QString err;
 };
 
-// Runs the program with no display at all: no DISPLAY, no platform plugin chosen.
-Run runProgram(const QStringList &arguments, const QString &workingFolder = QString())
+// Runs the program with no display at all: no DISPLAY, no platform plugin
+// chosen; extra variables added to the environment.
+Run runWith(const QStringList &arguments, const QString &folder, const QProcessEnvironment &extra)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(u"DISPLAY"_s);
     env.remove(u"WAYLAND_DISPLAY"_s);
     env.remove(u"QT_QPA_PLATFORM"_s);
+    env.insert(extra);
     process.setProcessEnvironment(env);
-    if (!workingFolder.isEmpty())
-        process.setWorkingDirectory(workingFolder);
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
     process.start(QStringLiteral(PODBOR_EXECUTABLE), arguments);
     if (!process.waitForFinished(60000))
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+Run runProgram(const QStringList &arguments, const QString &workingFolder = QString())
+{
+    return runWith(arguments, workingFolder, {});
 }
 } // namespace
 
@@ -125,23 +132,6 @@ QString writeList(const QString &folder, const QStringList &rows)
     return path;
 }
 
-// The program with an environment of its own: no display, as runProgram.
-Run runWith(const QStringList &arguments, const QString &folder, const QProcessEnvironment &extra)
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(u"DISPLAY"_s);
-    env.remove(u"WAYLAND_DISPLAY"_s);
-    env.remove(u"QT_QPA_PLATFORM"_s);
-    env.insert(extra);
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(PODBOR_EXECUTABLE), arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
 } // namespace
 
 void TestCommandLine::sizeWritesTheTable_data()
