@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "common/one_line_text.h"
 #include "feasibility/teo_summary.h"
 #include "feasibility/teo_summary_report.h"
 
@@ -42,7 +43,8 @@ int runSummaryCommand(const QStringList &arguments)
         if (row.figures)
             continue;
         someReasons = true;
-        printError(QStringLiteral("%1: %2").arg(blanks[row.number - 1], row.note));
+        // One reason a line, whatever the file's name holds.
+        printError(QStringLiteral("%1: %2").arg(oneLineText(blanks[row.number - 1]), row.note));
     }
     return finishWithWorkbook(
         feasibility::summaryReport(rows, feasibility::summaryTotals(rows), QDateTime::currentDateTime()), outPath,

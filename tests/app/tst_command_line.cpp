@@ -65,6 +65,7 @@ private Q_SLOTS:
     void helpAndVersion();
     void usageErrors_data();
     void usageErrors();
+    void reasonsStayOneLineEach();
 
     // podbor size
     void sizeWritesTheTable_data();
@@ -442,6 +443,26 @@ void TestCommandLine::summaryHandedOverWithoutOutput()
     QCOMPARE(QString::fromUtf8(fileBytes(handed)).split(u'\n', Qt::SkipEmptyParts),
              (QStringList{u"--calc"_s, u"-n"_s, printed}));
     QCOMPARE(fileBytes(folder.out()), QByteArray("an older file"));
+}
+
+// A blank whose name holds a line break, and a FIFO: each reason is one line
+// of standard error, and the FIFO is refused without waiting.
+void TestCommandLine::reasonsStayOneLineEach()
+{
+    QTemporaryDir dir;
+    const QString broken = dir.filePath(u"a\nb.teo"_s);
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("short");
+    file.close();
+    const QString fifo = dir.filePath(u"pipe.teo"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const Run run = runProgram({u"summary"_s, u"-o"_s, dir.filePath(u"out.xlsx"_s), broken, fifo}, dir.path());
+    QCOMPARE(run.exitCode, 1);
+    const QStringList lines = run.err.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].endsWith(u"a b.teo: Read beyond end of file."_s), qPrintable(lines[0]));
+    QVERIFY2(lines[1].endsWith(u"pipe.teo: Not a regular file."_s), qPrintable(lines[1]));
 }
 
 PODBOR_CORE_TEST_MAIN(TestCommandLine)
